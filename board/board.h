@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "board/colour.h"
+#include "board/grid.h"
+
+namespace board {
+
+// The 25 panel colours: the game's whole state. There is no move counter,
+// history or cached verdict beside them.
+class Board {
+public:
+    // Every panel starts as button face, the colour of a fresh panel.
+    Board() { colours_.fill(Colour::ButtonFace); }
+
+    Colour colour(Panel panel) const { return colours_[index(panel)]; }
+    void setColour(Panel panel, Colour colour) { colours_[index(panel)] = colour; }
+
+    // Toggles the panel and its orthogonal neighbours.
+    void click(Panel panel);
+
+    // Gives every panel a colour from one call of `draw` (uniform on [0, 1)),
+    // Picture1 first: below one half is button face, one half and above is red.
+    void deal(const std::function<float()>& draw);
+
+    // True when all 25 panels hold exactly `colour`.
+    bool isAll(Colour colour) const;
+
+    bool operator==(const Board&) const = default;
+
+private:
+    static std::size_t index(Panel panel) { return static_cast<std::size_t>(panel - 1); }
+
+    std::array<Colour, kPanelCount> colours_;
+};
+
+}  // namespace board

@@ -1,0 +1,50 @@
+#include "platform/qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/panel_widget.h"
+#include "windows/form1.h"
+#include "windows/form1_menus.h"
+
+namespace platform::qt {
+
+MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : onClose_(std::move(onClose))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(toQString(windows::kForm1Caption));
+
+    auto* grid = new QWidget(this);
+    grid->setFixedSize(toPixels(windows::kForm1ClientWidth), toPixels(windows::kForm1ClientHeight));
+    for (const board::Panel panel : board::kPanels)
+        panels_[static_cast<std::size_t>(panel - 1)] = new PanelWidget(panel, form1, grid);
+    setCentralWidget(grid);
+    buildMenuBar(form1);
+
+    // The window is exactly menu bar plus grid and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::buildMenuBar(windows::Form1& form1)
+{
+    for (const windows::Menu& menu : windows::kForm1MenuBar) {
+        QMenu* qmenu = menuBar()->addMenu(toQString(menu.caption));
+        qmenu->setObjectName(toQString(menu.name));
+        for (const windows::MenuItem& item : menu.items) {
+            QAction* action = item.isSeparator() ? qmenu->addSeparator() : qmenu->addAction(toQString(item.caption));
+            action->setObjectName(toQString(item.name));
+            if (!item.isSeparator())
+                connect(action, &QAction::triggered, this, [&form1, click = item.click] { (form1.*click)(); });
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    onClose_();
+}
+
+}  // namespace platform::qt

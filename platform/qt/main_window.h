@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+#include "board/grid.h"
+
+namespace windows {
+class Form1;
+}
+
+namespace platform::qt {
+
+class PanelWidget;
+
+// Form1: the menu bar above a fixed-size grid of 25 panels.
+class MainWindow : public QMainWindow {
+public:
+    // `onClose` runs when the user closes the window.
+    MainWindow(windows::Form1& form1, std::function<void()> onClose);
+
+    PanelWidget& panel(board::Panel panel) { return *panels_[static_cast<std::size_t>(panel - 1)]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenuBar(windows::Form1& form1);
+
+    std::array<PanelWidget*, board::kPanelCount> panels_{};
+    std::function<void()> onClose_;
+};
+
+}  // namespace platform::qt

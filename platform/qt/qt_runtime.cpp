@@ -1,0 +1,141 @@
+#include "platform/qt/qt_runtime.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "platform/clock.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/panel_widget.h"
+#include "platform/qt/splash_window.h"
+#include "windows/form1.h"
+
+namespace platform::qt {
+
+QtRuntime::QtRuntime()
+{
+    timer_.setInterval(1);
+    timer_.setTimerType(Qt::PreciseTimer);
+}
+
+QtRuntime::~QtRuntime() = default;
+
+void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
+{
+    frmSplash_ = &frmSplash;
+    mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); });
+    QObject::connect(&timer_, &QTimer::timeout, mainWindow_.get(), [&form1] { form1.Timer1_Timer(); });
+    form1.Form_Load();
+    mainWindow_->show();
+}
+
+float QtRuntime::timeOfDay()
+{
+    return secondsSinceMidnight();
+}
+
+void QtRuntime::randomize(float seed)
+{
+    random_.reseed(seed);
+}
+
+float QtRuntime::rnd()
+{
+    return random_.next();
+}
+
+void QtRuntime::repaintPanel(board::Panel panel)
+{
+    mainWindow_->panel(panel).update();
+}
+
+void QtRuntime::messageBox(std::string_view text, std::string_view title)
+{
+    QString body = toQString(text);
+    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::NoIcon, toQString(title), body, QMessageBox::Ok, mainWindow_.get());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtRuntime::setTimerEnabled(bool enabled)
+{
+    // Enabling a running timer keeps its rhythm rather than starting the period over.
+    if (!enabled)
+        timer_.stop();
+    else if (!timer_.isActive())
+        timer_.start();
+}
+
+void QtRuntime::load(Form form)
+{
+    window(form);
+}
+
+void QtRuntime::unload(Form form)
+{
+    if (form == Form::Form1) {
+        endProgram();
+        return;
+    }
+    if (!splash_)
+        return;
+    // Unloading usually comes from a click on the window's own button, so the
+    // widget is hidden now and deleted once that click has returned.
+    splash_->hide();
+    splash_->deleteLater();
+    splash_.clear();
+}
+
+TwipsRect QtRuntime::frame(Form form)
+{
+    return toTwips(window(form).frameGeometry());
+}
+
+void QtRuntime::setFrame(Form form, TwipsRect frame)
+{
+    QWidget& target = window(form);
+    const QRect outer = target.frameGeometry();
+    const QRect inner = target.geometry();
+    const QMargins border(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                          outer.bottom() - inner.bottom());
+    target.setGeometry(toPixels(frame).marginsRemoved(border));
+}
+
+void QtRuntime::setEnabled(Form form, bool enabled)
+{
+    window(form).setEnabled(enabled);
+}
+
+void QtRuntime::show(Form form)
+{
+    QWidget& target = window(form);
+    target.show();
+    target.raise();
+    target.activateWindow();
+}
+
+void QtRuntime::setFocus(Form form)
+{
+    window(form).activateWindow();
+}
+
+void QtRuntime::endProgram()
+{
+    timer_.stop();
+    if (splash_)
+        splash_->hide();
+    mainWindow_->hide();
+    QCoreApplication::exit(0);
+}
+
+QWidget& QtRuntime::window(Form form)
+{
+    if (form == Form::Form1)
+        return *mainWindow_;
+    if (!splash_)
+        splash_ = new SplashWindow(*frmSplash_, mainWindow_.get());
+    return *splash_;
+}
+
+}  // namespace platform::qt

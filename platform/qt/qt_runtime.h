@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+namespace windows {
+class Form1;
+class FrmSplash;
+}
+
+namespace platform::qt {
+
+class MainWindow;
+class SplashWindow;
+
+// The runtime services on Qt 6 Widgets.
+class QtRuntime : public Runtime {
+public:
+    QtRuntime();
+    ~QtRuntime() override;
+
+    // Creates Form1, runs its load handler and shows it. The handlers must outlive this runtime's event loop.
+    void start(windows::Form1& form1, windows::FrmSplash& frmSplash);
+
+    float timeOfDay() override;
+    void randomize(float seed) override;
+    float rnd() override;
+    void repaintPanel(board::Panel panel) override;
+    void messageBox(std::string_view text, std::string_view title) override;
+    void setTimerEnabled(bool enabled) override;
+    void load(Form form) override;
+    void unload(Form form) override;
+    TwipsRect frame(Form form) override;
+    void setFrame(Form form, TwipsRect frame) override;
+    void setEnabled(Form form, bool enabled) override;
+    void show(Form form) override;
+    void setFocus(Form form) override;
+    void endProgram() override;
+
+    MainWindow& mainWindow() { return *mainWindow_; }
+
+private:
+    // The window of `form`; the win screen is loaded on first use.
+    QWidget& window(Form form);
+
+    RandomSequence random_;
+    QTimer timer_;
+    windows::FrmSplash* frmSplash_ = nullptr;
+    std::unique_ptr<MainWindow> mainWindow_;
+    QPointer<SplashWindow> splash_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,50 @@
+#include "platform/qt/splash_window.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/qt/convert.h"
+#include "windows/frm_splash.h"
+
+namespace platform::qt {
+namespace {
+
+QPushButton* addButton(QWidget* window, const char* name, std::string_view caption, TwipsRect rect)
+{
+    auto* button = new QPushButton(toQString(caption), window);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(toPixels(rect));
+    // Neither button answers Enter unless it has the focus.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+// A child window of the main window, so the window manager keeps it above it.
+SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    resize(toPixels(windows::kSplashClientWidth), toPixels(windows::kSplashClientHeight));
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(toPixels(windows::kImage1Rect));
+    image->setScaledContents(true);
+    image->setPixmap(QPixmap(QStringLiteral(":/panelflip/win.png")));
+
+    auto* label = new QLabel(toQString(windows::kLabel1Caption), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(toPixels(windows::kLabel1Rect));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // Created in tab order, so Play Again takes the focus first.
+    QPushButton* playAgain = addButton(this, "Command1", windows::kCommand1Caption, windows::kCommand1Rect);
+    QPushButton* quit = addButton(this, "Command2", windows::kCommand2Caption, windows::kCommand2Rect);
+    connect(playAgain, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
+    connect(quit, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace windows {
+class FrmSplash;
+}
+
+namespace platform::qt {
+
+// frmSplash: the win picture, the words and two buttons, in a window without title bar.
+class SplashWindow : public QWidget {
+public:
+    SplashWindow(windows::FrmSplash& frmSplash, QWidget* mainWindow);
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,69 @@
+#include "windows/form1.h"
+
+namespace windows {
+
+using board::Colour;
+using platform::Form;
+
+void Form1::Form_Load()
+{
+    runtime_.randomize(runtime_.timeOfDay());
+    mnuNew_Click();
+}
+
+void Form1::Picture_Click(board::Panel panel)
+{
+    board_.click(panel);
+    repaint(board::toggleSet(panel));
+}
+
+void Form1::Timer1_Timer()
+{
+    // A win can only appear when a colour changes, and every change enables the
+    // timer again, so an unchanged board costs no ticks.
+    runtime_.setTimerEnabled(false);
+    if (board_.isAll(Colour::ButtonFace))
+        winSequence();
+    // Read anew: a win above has dealt a fresh board, which may itself be solved.
+    if (board_.isAll(Colour::Red))
+        winSequence();
+}
+
+void Form1::mnuNew_Click()
+{
+    board_.deal([this] { return runtime_.rnd(); });
+    repaint(board::kPanels);
+}
+
+void Form1::mnuQuit_Click()
+{
+    runtime_.endProgram();
+}
+
+void Form1::mnuInstr_Click()
+{
+    runtime_.messageBox(kInstructionsText, kInstructionsTitle);
+}
+
+void Form1::mnuAbout_Click()
+{
+    runtime_.messageBox(kAboutText, kAboutTitle);
+}
+
+void Form1::repaint(std::span<const board::Panel> panels)
+{
+    for (const board::Panel panel : panels)
+        runtime_.repaintPanel(panel);
+    runtime_.setTimerEnabled(true);
+}
+
+void Form1::winSequence()
+{
+    runtime_.load(Form::frmSplash);
+    runtime_.setFrame(Form::frmSplash, runtime_.frame(Form::Form1));
+    runtime_.setEnabled(Form::frmSplash, true);
+    runtime_.show(Form::frmSplash);
+    mnuNew_Click();
+}
+
+}  // namespace windows

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "windows/form1.h"
+
+namespace windows {
+
+// A menu item, or a separator when its caption is "-" (it then has no handler).
+struct MenuItem {
+    std::string_view name;
+    std::string_view caption;
+    void (Form1::*click)();
+
+    constexpr bool isSeparator() const { return caption == "-"; }
+};
+
+struct Menu {
+    std::string_view name;
+    std::string_view caption;
+    std::span<const MenuItem> items;
+};
+
+inline constexpr MenuItem kFileMenu[] = {
+    {"mnuNew", "New Game", &Form1::mnuNew_Click},
+    {"mnuDash", "-", nullptr},
+    {"mnuQuit", "Quit", &Form1::mnuQuit_Click},
+};
+
+inline constexpr MenuItem kHelpMenu[] = {
+    {"mnuInstr", "Instructions", &Form1::mnuInstr_Click},
+    {"mnuDash2", "-", nullptr},
+    {"mnuAbout", "About", &Form1::mnuAbout_Click},
+};
+
+// The menu bar, left to right. No access keys, shortcuts or check marks.
+inline constexpr Menu kForm1MenuBar[] = {
+    {"mnuFile", "File", kFileMenu},
+    {"mnuHelp", "Help", kHelpMenu},
+};
+
+}  // namespace windows
