@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +16,17 @@ bool isSet(const char* name)
     return value != nullptr && *value != '\0';
 }
 
-// Qt aborts with a core dump when it cannot open its platform; a player deserves one line instead.
-void reportFatalStartupError(QtMsgType type, const QMessageLogContext&, const QString& message)
+// What Qt says while it opens the display. Held back so that a failure reads as one
+// line naming the first problem, rather than Qt's abort and core dump.
+QStringList startupMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    const QByteArray text = message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+    startupMessages << message.section(QLatin1Char('\n'), 0, 0);
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "panelflip: cannot open the display: %s\n", text.constData());
+        std::fprintf(stderr, "panelflip: cannot open the display: %s\n", qPrintable(startupMessages.first()));
         std::_Exit(1);
     }
-    std::fprintf(stderr, "%s\n", text.constData());
 }
 
 }  // namespace
@@ -35,9 +38,11 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const QtMessageHandler qtHandler = qInstallMessageHandler(reportFatalStartupError);
+    const QtMessageHandler qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    for (const QString& message : std::as_const(startupMessages))
+        qWarning("%s", qPrintable(message));
 
     platform::qt::QtRuntime runtime;
     windows::Form1 form1(runtime);

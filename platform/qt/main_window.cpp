@@ -14,6 +14,9 @@ namespace platform::qt {
 MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : onClose_(std::move(onClose))
 {
     setObjectName(QStringLiteral("Form1"));
+    // A fixed-size window: nothing to maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(toQString(windows::kForm1Caption));
 
     auto* grid = new QWidget(this);

@@ -1,0 +1,264 @@
+// The game on the Qt back end, offscreen: the main window, its panels, menus and boxes.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "board_text.h"
+#include "platform/qt/panel_widget.h"
+#include "scripted_game.h"
+
+using board::Board;
+using board::Colour;
+using namespace testing;
+
+namespace {
+
+const Board kMixed = boardFromRows({"R.R..", ".RR.R", "....R", "RR...", "..R.R"});
+
+QColor paintedColour(QWidget* panel)
+{
+    return panel->grab().toImage().pixelColor(panel->width() / 2, panel->height() / 2);
+}
+
+// Clicks as the window system would: at a point of the grid, delivered to the window
+// and routed by Qt to whatever panel lies on top there.
+void clickGridAt(platform::qt::MainWindow& window, QPoint point)
+{
+    const QPoint inWindow = window.centralWidget()->mapTo(&window, point);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
+}
+
+// Runs `check` on the next modal box, then closes it with its OK button.
+void whenBoxOpens(std::function<void(QMessageBox*)> check)
+{
+    QTimer::singleShot(0, [check] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no message box is open");
+        check(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Runs the application's event loop until the game ends it, or fails after a few seconds.
+int runUntilProgramEnds()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    return QApplication::exec();
+}
+
+}  // namespace
+
+class QtGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void mainWindowIsTheFixedPanelGrid();
+    void panelsSitOnTheirTwipsPlaces_data();
+    void panelsSitOnTheirTwipsPlaces();
+    void panelsPaintRedOrButtonFace();
+    void mouseClickTogglesThePanelsSet_data();
+    void mouseClickTogglesThePanelsSet();
+    void clickOnAnOverlapStripTogglesOneSet();
+    void pressOnOnePanelAndReleaseOnAnotherIsNoClick();
+    void menuBarShowsFileAndHelp();
+    void newGameDealsAgain();
+    void helpBoxesAreModalWithOkOnly_data();
+    void helpBoxesAreModalWithOkOnly();
+    void quitMenuEndsTheProgram();
+    void closingTheMainWindowEndsTheProgram();
+};
+
+void QtGameTest::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList left = QApplication::topLevelWidgets();
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 window(s) left open").arg(left.size())));
+}
+
+void QtGameTest::mainWindowIsTheFixedPanelGrid()
+{
+    ScriptedGame game(kMixed);
+    platform::qt::MainWindow& window = game.mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Panelflip v1.2"));
+    QCOMPARE(window.centralWidget()->size(), QSize(321, 281));
+    QCOMPARE(window.centralWidget()->geometry().bottom(), window.height() - 1);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.findChild<QStatusBar*>() == nullptr);
+}
+
+void QtGameTest::panelsSitOnTheirTwipsPlaces_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("Picture1") << 1 << QRect(0, 0, 65, 57);
+    QTest::newRow("Picture4") << 4 << QRect(192, 0, 65, 57);
+    QTest::newRow("Picture13") << 13 << QRect(0, 168, 65, 57);
+    QTest::newRow("Picture21") << 21 << QRect(256, 0, 65, 57);
+    QTest::newRow("Picture25 reaches the far corner") << 25 << QRect(256, 224, 65, 57);
+}
+
+void QtGameTest::panelsSitOnTheirTwipsPlaces()
+{
+    QFETCH(int, panel);
+    QFETCH(QRect, pixels);
+    ScriptedGame game(kMixed);
+    QCOMPARE(game.panel(panel)->geometry(), pixels);
+}
+
+void QtGameTest::panelsPaintRedOrButtonFace()
+{
+    ScriptedGame game(kMixed);
+    const QColor buttonFace = game.mainWindow().palette().color(QPalette::Button);
+    QVERIFY(buttonFace != QColor(Qt::red));
+    for (const board::Panel panel : board::kPanels) {
+        const QColor expected = kMixed.colour(panel) == Colour::Red ? QColor(255, 0, 0) : buttonFace;
+        QCOMPARE(paintedColour(game.panel(panel)), expected);
+    }
+}
+
+void QtGameTest::mouseClickTogglesThePanelsSet_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("Picture1 corner") << 1;
+    QTest::newRow("Picture4 next to the fifth column") << 4;
+    QTest::newRow("Picture13 row 4, column 1") << 13;
+    QTest::newRow("Picture11 centre") << 11;
+    QTest::newRow("Picture22 fifth column") << 22;
+}
+
+void QtGameTest::mouseClickTogglesThePanelsSet()
+{
+    QFETCH(int, panel);
+    ScriptedGame game(kMixed);
+    QVERIFY(QTest::qWaitForWindowExposed(&game.mainWindow()));
+    Board expected = kMixed;
+    expected.click(panel);
+
+    clickGridAt(game.mainWindow(), game.panel(panel)->geometry().center());
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(expected));
+    for (const board::Panel toggled : board::toggleSet(panel)) {
+        const QColor painted = paintedColour(game.panel(toggled));
+        QCOMPARE(painted == QColor(255, 0, 0), expected.colour(toggled) == Colour::Red);
+    }
+
+    clickGridAt(game.mainWindow(), game.panel(panel)->geometry().center());
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kMixed));
+}
+
+void QtGameTest::clickOnAnOverlapStripTogglesOneSet()
+{
+    ScriptedGame game(kMixed);
+    QVERIFY(QTest::qWaitForWindowExposed(&game.mainWindow()));
+    // x = 64 is both the last column of Picture6 and the first of Picture7.
+    clickGridAt(game.mainWindow(), QPoint(64, 80));
+    Board by6 = kMixed;
+    by6.click(6);
+    Board by7 = kMixed;
+    by7.click(7);
+    const QString result = rowsOf(game.form1.board());
+    QVERIFY2(result == rowsOf(by6) || result == rowsOf(by7), qPrintable(result));
+}
+
+void QtGameTest::pressOnOnePanelAndReleaseOnAnotherIsNoClick()
+{
+    ScriptedGame game(kMixed);
+    QVERIFY(QTest::qWaitForWindowExposed(&game.mainWindow()));
+    QWindow* window = game.mainWindow().windowHandle();
+    const QPoint onPicture1 = game.panel(1)->mapTo(&game.mainWindow(), QPoint(30, 30));
+    QTest::mousePress(window, Qt::LeftButton, {}, onPicture1);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onPicture1 + QPoint(130, 0));
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kMixed));
+}
+
+void QtGameTest::menuBarShowsFileAndHelp()
+{
+    ScriptedGame game(kMixed);
+    QStringList shown;
+    for (QAction* menuAction : game.mainWindow().menuBar()->actions()) {
+        QStringList items;
+        for (QAction* item : menuAction->menu()->actions()) {
+            QVERIFY2(item->shortcut().isEmpty() && !item->isCheckable(), qPrintable(item->objectName()));
+            items << item->objectName() + "=" + (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        shown << menuAction->menu()->objectName() + "=" + menuAction->text() + ": " + items.join(", ");
+    }
+    QCOMPARE(shown, QStringList({"mnuFile=File: mnuNew=New Game, mnuDash=-, mnuQuit=Quit",
+                                 "mnuHelp=Help: mnuInstr=Instructions, mnuDash2=-, mnuAbout=About"}));
+}
+
+void QtGameTest::newGameDealsAgain()
+{
+    ScriptedGame game(kMixed);
+    const Board next = boardFromRows({"RRRRR", "R...R", "R...R", "R...R", "RRRRR"});
+    game.runtime.script(next);
+    game.action("mnuNew")->trigger();
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(next));
+    QCOMPARE(paintedColour(game.panel(1)), QColor(255, 0, 0));
+    QVERIFY(paintedColour(game.panel(11)) != QColor(255, 0, 0));
+}
+
+void QtGameTest::helpBoxesAreModalWithOkOnly_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("instructions") << "mnuInstr" << "Instructions"
+                                  << "The objective of the game is to turn all the panels to either the\n"
+                                     " 'on' or 'off' position.\n\n"
+                                     "When you click on a panel, that panel and all panels\n"
+                                     "surrounding it change their state.";
+    QTest::newRow("about") << "mnuAbout" << "About" << QString::fromUtf8(windows::kAboutText.data()).replace('\r', '\n');
+}
+
+void QtGameTest::helpBoxesAreModalWithOkOnly()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    ScriptedGame game(kMixed);
+    bool checked = false;
+    whenBoxOpens([&](QMessageBox* box) {
+        QCOMPARE(box->windowTitle(), title);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QVERIFY(box->isModal());
+        checked = true;
+    });
+    game.action(item.toLatin1().constData())->trigger();
+    QVERIFY(checked);
+    QVERIFY(game.mainWindow().isVisible());
+}
+
+void QtGameTest::quitMenuEndsTheProgram()
+{
+    ScriptedGame game(kMixed);
+    QTimer::singleShot(0, [&game] { game.action("mnuQuit")->trigger(); });
+    QCOMPARE(runUntilProgramEnds(), 0);
+    QVERIFY(!game.mainWindow().isVisible());
+}
+
+void QtGameTest::closingTheMainWindowEndsTheProgram()
+{
+    ScriptedGame game(kMixed);
+    QTimer::singleShot(0, [&game] { game.mainWindow().close(); });
+    QCOMPARE(runUntilProgramEnds(), 0);
+    QVERIFY(!game.mainWindow().isVisible());
+}
+
+QTEST_MAIN(QtGameTest)
+#include "test_qt_game.moc"
