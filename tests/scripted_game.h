@@ -3,9 +3,14 @@
 // The real game on the Qt back end, with its random source scripted and its
 // clock fixed, so a test decides every board it plays on.
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
+#include <functional>
 
 #include "board_text.h"
 #include "platform/qt/main_window.h"
@@ -60,5 +65,47 @@ struct ScriptedGame {
     }
     QAction* action(const char* name) { return mainWindow().findChild<QAction*>(QLatin1String(name)); }
 };
+
+inline QColor paintedColour(QWidget* panel)
+{
+    return panel->grab().toImage().pixelColor(panel->width() / 2, panel->height() / 2);
+}
+
+// Clicks as the window system would: at a point of the grid, delivered to the window
+// and routed by Qt to whatever panel lies on top there.
+inline void clickGridAt(platform::qt::MainWindow& window, QPoint point)
+{
+    const QPoint inWindow = window.centralWidget()->mapTo(&window, point);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
+}
+
+// Runs `check` on the next modal box, then closes it with its OK button.
+inline void whenBoxOpens(std::function<void(QMessageBox*)> check)
+{
+    QTimer::singleShot(0, [check] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no message box is open");
+        check(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Runs the application's event loop until the game ends it, or fails after a few seconds.
+inline int runUntilProgramEnds()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    return QApplication::exec();
+}
+
+// For a test's cleanup(): every window the test opened is gone.
+inline void verifyNoWindowLeft()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList left = QApplication::topLevelWidgets();
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 window(s) left open").arg(left.size())));
+}
 
 }  // namespace testing

@@ -1,16 +1,8 @@
 // The game on the Qt back end, offscreen: the main window, its panels, menus and boxes.
 
-#include <QApplication>
-#include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QTest>
-#include <QTimer>
 
-#include "board_text.h"
-#include "platform/qt/panel_widget.h"
 #include "scripted_game.h"
 
 using board::Board;
@@ -20,40 +12,6 @@ using namespace testing;
 namespace {
 
 const Board kMixed = boardFromRows({"R.R..", ".RR.R", "....R", "RR...", "..R.R"});
-
-QColor paintedColour(QWidget* panel)
-{
-    return panel->grab().toImage().pixelColor(panel->width() / 2, panel->height() / 2);
-}
-
-// Clicks as the window system would: at a point of the grid, delivered to the window
-// and routed by Qt to whatever panel lies on top there.
-void clickGridAt(platform::qt::MainWindow& window, QPoint point)
-{
-    const QPoint inWindow = window.centralWidget()->mapTo(&window, point);
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
-}
-
-// Runs `check` on the next modal box, then closes it with its OK button.
-void whenBoxOpens(std::function<void(QMessageBox*)> check)
-{
-    QTimer::singleShot(0, [check] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY2(box, "no message box is open");
-        check(box);
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
-// Runs the application's event loop until the game ends it, or fails after a few seconds.
-int runUntilProgramEnds()
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(5000);
-    return QApplication::exec();
-}
 
 }  // namespace
 
@@ -81,9 +39,7 @@ private slots:
 
 void QtGameTest::cleanup()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QWidgetList left = QApplication::topLevelWidgets();
-    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 window(s) left open").arg(left.size())));
+    verifyNoWindowLeft();
 }
 
 void QtGameTest::mainWindowIsTheFixedPanelGrid()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "platform/clock.h"
 #include "platform/qt/convert.h"
@@ -12,11 +13,7 @@
 
 namespace platform::qt {
 
-QtRuntime::QtRuntime()
-{
-    timer_.setInterval(1);
-    timer_.setTimerType(Qt::PreciseTimer);
-}
+QtRuntime::QtRuntime() = default;
 
 QtRuntime::~QtRuntime() = default;
 
@@ -24,7 +21,12 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
 {
     frmSplash_ = &frmSplash;
     mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); });
-    QObject::connect(&timer_, &QTimer::timeout, mainWindow_.get(), [&form1] { form1.Timer1_Timer(); });
+    // Timer1 belongs to the main window and goes with it.
+    timer_ = new QTimer(mainWindow_.get());
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1);
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_, &QTimer::timeout, mainWindow_.get(), [&form1] { form1.Timer1_Timer(); });
     form1.Form_Load();
     mainWindow_->show();
 }
@@ -62,9 +64,9 @@ void QtRuntime::setTimerEnabled(bool enabled)
 {
     // Enabling a running timer keeps its rhythm rather than starting the period over.
     if (!enabled)
-        timer_.stop();
-    else if (!timer_.isActive())
-        timer_.start();
+        timer_->stop();
+    else if (!timer_->isActive())
+        timer_->start();
 }
 
 void QtRuntime::load(Form form)
@@ -95,11 +97,17 @@ TwipsRect QtRuntime::frame(Form form)
 void QtRuntime::setFrame(Form form, TwipsRect frame)
 {
     QWidget& target = window(form);
-    const QRect outer = target.frameGeometry();
-    const QRect inner = target.geometry();
-    const QMargins border(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                          outer.bottom() - inner.bottom());
+    // The window manager's frame is known only once a window is shown; a window
+    // not shown yet is placed as if it had none, as the frameless win screen has.
+    QMargins border;
+    if (target.isVisible()) {
+        const QRect outer = target.frameGeometry();
+        const QRect inner = target.geometry();
+        border = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                  outer.bottom() - inner.bottom()};
+    }
     target.setGeometry(toPixels(frame).marginsRemoved(border));
+
 }
 
 void QtRuntime::setEnabled(Form form, bool enabled)
@@ -122,7 +130,7 @@ void QtRuntime::setFocus(Form form)
 
 void QtRuntime::endProgram()
 {
-    timer_.stop();
+    timer_->stop();
     if (splash_)
         splash_->hide();
     mainWindow_->hide();

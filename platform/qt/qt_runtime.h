@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
 #include "platform/random.h"
 #include "platform/runtime.h"
+
+class QTimer;
+class QWidget;
 
 namespace windows {
 class Form1;
@@ -23,6 +25,8 @@ class QtRuntime : public Runtime {
 public:
     QtRuntime();
     ~QtRuntime() override;
+    QtRuntime(const QtRuntime&) = delete;
+    QtRuntime& operator=(const QtRuntime&) = delete;
 
     // Creates Form1, runs its load handler and shows it. The handlers must outlive this runtime's event loop.
     void start(windows::Form1& form1, windows::FrmSplash& frmSplash);
@@ -49,7 +53,7 @@ private:
     QWidget& window(Form form);
 
     RandomSequence random_;
-    QTimer timer_;
+    QTimer* timer_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
     std::unique_ptr<MainWindow> mainWindow_;
     QPointer<SplashWindow> splash_;

@@ -1,0 +1,200 @@
+// Winning on the Qt back end, offscreen: the poll, the win screen, Play Again and Quit.
+
+#include <QLabel>
+#include <QPointer>
+
+#include "scripted_game.h"
+
+using board::Board;
+using board::Colour;
+using namespace testing;
+
+namespace {
+
+// All red but for Picture7's set: clicking Picture7 solves it.
+const Board kOneClickFromRed = boardFromRows({"RR.RR", "R...R", "RR.RR", "RRRRR", "RRRRR"});
+const Board kNext = boardFromRows({"R.R..", ".RR.R", "....R", "RR...", "..R.R"});
+
+// Plays the winning click on a game started on kOneClickFromRed; kNext is dealt behind the win.
+QWidget* win(ScriptedGame& game)
+{
+    game.runtime.script(kNext);
+    clickGridAt(game.mainWindow(), game.panel(7)->geometry().center());
+    if (!QTest::qWaitFor([&game] { return game.splash() && game.splash()->isVisible(); }, 2000))
+        return nullptr;
+    return game.splash();
+}
+
+// Makes the board solved again through New Game, so the next tick wins.
+void dealSolvedBoard(ScriptedGame& game, Colour colour)
+{
+    game.runtime.script(uniformBoard(colour));
+    game.runtime.script(kNext);
+    game.action("mnuNew")->trigger();
+}
+
+}  // namespace
+
+class QtWinTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { verifyNoWindowLeft(); }
+
+    void winScreenCoversTheMovedMainWindowWithTheNextBoardBehind();
+    void winScreenShowsPictureWordsAndButtons();
+    void escapeDoesNotCloseTheWinScreen();
+    void dealThatComesOutSolvedWinsWithoutAClick();
+    void winWhileTheWinScreenIsOpenReusesIt();
+    void playAgainDestroysTheWinScreenAndFocusesTheMainWindow();
+    void quitOnTheWinScreenEndsTheProgram();
+    void closingTheMainWindowWithTheWinScreenOpenEndsTheProgram();
+    void winWhileAMessageBoxIsOpenStillShowsTheWinScreen();
+    void unsolvedBoardStopsThePoll();
+};
+
+void QtWinTest::winScreenCoversTheMovedMainWindowWithTheNextBoardBehind()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QVERIFY(QTest::qWaitForWindowExposed(&game.mainWindow()));
+    game.mainWindow().move(137, 91);
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    QCOMPARE(splash->frameGeometry(), game.mainWindow().frameGeometry());
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+    QVERIFY(splash->isEnabled());
+    QVERIFY2(game.mainWindow().isEnabled(), "the win screen is modeless");
+}
+
+void QtWinTest::winScreenShowsPictureWordsAndButtons()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(splash->windowTitle(), QString());
+
+    auto* image = splash->findChild<QLabel*>("Image1");
+    QVERIFY(image);
+    QCOMPARE(image->geometry(), QRect(0, 0, 336, 264));
+    QCOMPARE(image->pixmap().size(), QSize(1024, 768));
+    QVERIFY(image->hasScaledContents());
+    QVERIFY2(image->geometry().right() >= splash->width(), "the picture is clipped on the right");
+
+    auto* label = splash->findChild<QLabel*>("Label1");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("A winner is you!"));
+    QCOMPARE(label->geometry(), QRect(0, 272, 321, 17));
+    QVERIFY(label->alignment().testFlag(Qt::AlignHCenter));
+
+    auto* playAgain = splash->findChild<QPushButton*>("Command1");
+    auto* quit = splash->findChild<QPushButton*>("Command2");
+    QVERIFY(playAgain && quit);
+    QCOMPARE(playAgain->text(), QStringLiteral("Play Again"));
+    QCOMPARE(playAgain->geometry(), QRect(0, 296, 81, 17));
+    QCOMPARE(quit->text(), QStringLiteral("Quit"));
+    QCOMPARE(quit->geometry(), QRect(240, 296, 81, 17));
+    for (QPushButton* button : {playAgain, quit})
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(playAgain->nextInFocusChain(), quit);
+}
+
+void QtWinTest::escapeDoesNotCloseTheWinScreen()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    QTest::keyClick(splash, Qt::Key_Escape);
+    QTest::keyClick(splash, Qt::Key_Return);
+    QVERIFY(splash->isVisible());
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+}
+
+void QtWinTest::dealThatComesOutSolvedWinsWithoutAClick()
+{
+    ScriptedGame game(uniformBoard(Colour::Red));
+    game.runtime.script(kNext);
+    QTRY_VERIFY(game.splash() && game.splash()->isVisible());
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+}
+
+void QtWinTest::winWhileTheWinScreenIsOpenReusesIt()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QPointer<QWidget> first = win(game);
+    QVERIFY(first);
+    game.mainWindow().move(40, 50);
+    dealSolvedBoard(game, Colour::ButtonFace);
+    QTRY_COMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+    QCOMPARE(game.splash(), first.data());
+    QCOMPARE(first->frameGeometry(), game.mainWindow().frameGeometry());
+}
+
+void QtWinTest::playAgainDestroysTheWinScreenAndFocusesTheMainWindow()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QPointer<QWidget> first = win(game);
+    QVERIFY(first);
+    QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!first->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(first.isNull(), "Play Again unloads the win screen");
+    QTRY_COMPARE(QApplication::activeWindow(), &game.mainWindow());
+    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+
+    dealSolvedBoard(game, Colour::Red);
+    QTRY_VERIFY(game.splash() && game.splash()->isVisible());
+}
+
+void QtWinTest::quitOnTheWinScreenEndsTheProgram()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    QTimer::singleShot(0, [splash] { splash->findChild<QPushButton*>("Command2")->click(); });
+    QCOMPARE(runUntilProgramEnds(), 0);
+    QVERIFY(!game.mainWindow().isVisible());
+    QVERIFY(!splash->isVisible());
+}
+
+void QtWinTest::closingTheMainWindowWithTheWinScreenOpenEndsTheProgram()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    QTimer::singleShot(0, [&game] { game.mainWindow().close(); });
+    QCOMPARE(runUntilProgramEnds(), 0);
+    QVERIFY(!splash->isVisible());
+}
+
+void QtWinTest::winWhileAMessageBoxIsOpenStillShowsTheWinScreen()
+{
+    ScriptedGame game(kNext);
+    bool sawWin = false;
+    whenBoxOpens([&](QMessageBox*) {
+        QTRY_VERIFY(game.splash() && game.splash()->isVisible());
+        sawWin = true;
+    });
+    // The board is solved just before the box opens; only the box's own event loop can find the win.
+    game.runtime.script(uniformBoard(Colour::ButtonFace));
+    game.form1.mnuNew_Click();
+    game.action("mnuInstr")->trigger();
+    QVERIFY(sawWin);
+}
+
+void QtWinTest::unsolvedBoardStopsThePoll()
+{
+    ScriptedGame game(kNext);
+    QTest::qWait(20);
+    QVERIFY(!game.splash());
+    auto* timer = game.mainWindow().findChild<QTimer*>("Timer1");
+    QVERIFY(timer);
+    QVERIFY2(!timer->isActive(), "an unchanged board needs no ticks");
+    clickGridAt(game.mainWindow(), game.panel(13)->geometry().center());
+    QVERIFY2(timer->isActive(), "a click must be polled");
+    QTRY_VERIFY(!timer->isActive());
+}
+
+QTEST_MAIN(QtWinTest)
+#include "test_qt_win.moc"
