@@ -24,8 +24,11 @@ require_packages() {
 }
 
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+# The end-to-end test's own needs: Xlib and XTest to see and click like a person.
+e2e_packages=(libx11-dev libxtst-dev)
 
+# Builds the targets named, or everything.
 build_project() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --parallel
+    cmake --build "$build" --parallel ${1:+--target "$@"}
 }

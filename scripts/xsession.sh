@@ -1,7 +1,7 @@
 # A private X server with a window manager, for scripts that show the game to a
 # person's eyes. Sourced after lib.sh; everything it starts is ended on exit.
 
-x_packages=(xvfb xauth openbox xdotool imagemagick x11-utils)
+x_packages=(xvfb xauth openbox x11-utils)
 
 x_pids=()
 stop_x_session() {
@@ -29,16 +29,4 @@ start_x_session() {
     x_pids+=($!)
     # Windows mapped before the window manager runs would get no frame.
     for tries in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-}
-
-# Prints the id of the window titled exactly $1 once it is mapped, waiting at most $2 seconds.
-wait_for_window() {
-    local title=$1 deadline=$((SECONDS + ${2:-10})) id
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "no window titled '$title' within ${2:-10} s" >&2
-    return 1
 }

@@ -20,9 +20,13 @@ void PanelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(form1_.board().colour(panel_), palette()));
-    // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are single.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are
+    // single. Filled rather than stroked, so it covers whole pixels at any scale.
+    const QColor outline = palette().color(QPalette::Dark);
+    painter.fillRect(0, 0, width(), 1, outline);
+    painter.fillRect(0, height() - 1, width(), 1, outline);
+    painter.fillRect(0, 0, 1, height(), outline);
+    painter.fillRect(width() - 1, 0, 1, height(), outline);
 }
 
 // A click is a left press and release on the same panel, as with a button.

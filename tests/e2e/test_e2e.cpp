@@ -1,0 +1,475 @@
+// Plays the built game from outside, as a person at an X desktop would: it finds
+// windows by title, looks at pixels and clicks with the mouse. It shares no code
+// with the game. Runs under the X server and window manager that run_e2e.sh starts.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+
+#include "lights.h"
+#include "x_desktop.h"
+
+using lights::Cells;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Panelflip v1.2");
+
+int scale()
+{
+    const int factor = qEnvironmentVariableIntValue("E2E_SCALE");
+    return factor > 0 ? factor : 1;
+}
+
+// Logical pixels of the game's layout in device pixels on this screen.
+int px(int logical)
+{
+    return logical * scale();
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (condition())
+            return true;
+        QThread::msleep(10);
+    } while (clock.elapsed() < milliseconds);
+    return condition();
+}
+
+bool isRed(QRgb pixel)
+{
+    return pixel == qRgb(255, 0, 0);
+}
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 110;
+}
+
+// At scale 1 the win screen covers the main window's frame exactly. Scaled, Qt
+// places windows in whole logical pixels while the window manager's border is one
+// device pixel wide, so each edge may be off by up to one logical pixel.
+bool coversFrame(QRect winScreen, QRect mainWindow)
+{
+    const int slack = scale() == 1 ? 0 : scale();
+    return std::abs(winScreen.left() - mainWindow.left()) <= slack &&
+           std::abs(winScreen.top() - mainWindow.top()) <= slack &&
+           std::abs(winScreen.right() - mainWindow.right()) <= slack &&
+           std::abs(winScreen.bottom() - mainWindow.bottom()) <= slack;
+}
+
+QString describe(QRect rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QString colourName(QRgb pixel)
+{
+    return QStringLiteral("#%1").arg(pixel & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+// What the grid shows: which cells are red, and every other colour seen.
+struct SeenBoard {
+    Cells red = 0;
+    QSet<QRgb> others;
+
+    QString text() const
+    {
+        QStringList rows;
+        for (int row = 0; row < lights::kSide; ++row) {
+            QString line;
+            for (int column = 0; column < lights::kSide; ++column)
+                line += (red & lights::cell(row, column)) ? 'R' : '.';
+            rows << line;
+        }
+        return rows.join('/');
+    }
+};
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowShowsTheGridBelowTheMenuBar();
+    void clickFlipsExactlyTheCross_data();
+    void clickFlipsExactlyTheCross();
+    void newGameDealsAgain();
+    void helpBoxesOpenAndCloseWithReturn_data();
+    void helpBoxesOpenAndCloseWithReturn();
+    void winPlayAgainWinAndQuit();
+    void fileQuitEndsTheGame();
+
+private:
+    WindowId mainWindow();
+    QRect grid();
+    QPoint cellCentre(int row, int column);
+    SeenBoard readBoard();
+    void openMenu(int index);
+    WindowId waitForWinScreen(int milliseconds);
+    WindowId solveAndWin();
+    void checkWinScreenLayout(WindowId splash);
+    void saveScreenshot(const QString& name, QRect area);
+
+    std::unique_ptr<XDesktop> desktop_;
+    std::unique_ptr<QProcess> game_;
+    WindowId main_ = 0;
+    QImage screen_;
+};
+
+void EndToEndTest::initTestCase()
+{
+    QString error;
+    desktop_ = XDesktop::open(&error);
+    QVERIFY2(desktop_, qPrintable(error));
+    QVERIFY2(QFile::exists(qEnvironmentVariable("PANELFLIP")), "set PANELFLIP to the game's binary");
+}
+
+void EndToEndTest::init()
+{
+    game_ = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale()));
+    game_->setProcessEnvironment(environment);
+    game_->setProcessChannelMode(QProcess::ForwardedChannels);
+    game_->start(qEnvironmentVariable("PANELFLIP"), {});
+    QVERIFY2(game_->waitForStarted(5000), qPrintable(game_->errorString()));
+    main_ = 0;
+    QVERIFY2(waitFor([this] { return mainWindow() != 0; }, 10000), "no window titled 'Panelflip v1.2' within 10 s");
+    main_ = mainWindow();
+    // The first paint: every cell red or one other colour, and the outline drawn.
+    QVERIFY(waitFor([this] { return readBoard().others.size() == 1; }, 5000));
+}
+
+void EndToEndTest::cleanup()
+{
+    if (QTest::currentTestFailed() && !screen_.isNull()) {
+        const QString path = QDir(qEnvironmentVariable("E2E_ARTIFACTS", QDir::tempPath()))
+                                 .filePath(QStringLiteral("%1-x%2.png").arg(QTest::currentTestFunction()).arg(scale()));
+        screen_.save(path);
+        qWarning("the screen at the failure is kept in %s", qPrintable(path));
+    }
+    if (game_ && game_->state() != QProcess::NotRunning) {
+        game_->kill();
+        game_->waitForFinished(5000);
+    }
+    game_.reset();
+}
+
+WindowId EndToEndTest::mainWindow()
+{
+    for (const WindowId window : desktop_->windowsOf(game_->processId()))
+        if (desktop_->title(window) == kTitle)
+            return window;
+    return 0;
+}
+
+// The grid sits at the bottom of the client area, right under the menu bar.
+QRect EndToEndTest::grid()
+{
+    const QRect client = desktop_->clientRect(main_);
+    return {client.left(), client.bottom() + 1 - px(281), px(321), px(281)};
+}
+
+QPoint EndToEndTest::cellCentre(int row, int column)
+{
+    return grid().topLeft() + QPoint(px(64 * column + 32), px(56 * row + 28));
+}
+
+SeenBoard EndToEndTest::readBoard()
+{
+    screen_ = desktop_->grabScreen();
+    SeenBoard board;
+    for (int row = 0; row < lights::kSide; ++row) {
+        for (int column = 0; column < lights::kSide; ++column) {
+            const QRgb pixel = screen_.pixel(cellCentre(row, column));
+            if (isRed(pixel))
+                board.red |= lights::cell(row, column);
+            else
+                board.others.insert(pixel);
+        }
+    }
+    return board;
+}
+
+// Opens the index-th menu of the menu bar by clicking its caption, found by looking
+// for the words in the bar.
+void EndToEndTest::openMenu(int index)
+{
+    screen_ = desktop_->grabScreen();
+    const QRect client = desktop_->clientRect(main_);
+    const int y = (client.top() + grid().top()) / 2;
+    QList<int> starts;
+    int lastDark = -1000;
+    for (int x = client.left(); x < client.right(); ++x) {
+        if (!isDark(screen_.pixel(x, y)))
+            continue;
+        if (x - lastDark > px(10))
+            starts << x;
+        lastDark = x;
+    }
+    QVERIFY2(starts.size() >= 2, qPrintable(QStringLiteral("found %1 menu captions").arg(starts.size())));
+    const QPoint caption(starts[index] + px(8), y);
+    const QRect under(caption.x(), grid().top() + px(10), px(40), px(30));
+    const QImage before = screen_.copy(under);
+    desktop_->click(caption);
+    QVERIFY2(waitFor([&] { return desktop_->grabScreen().copy(under) != before; }, 2000), "the menu did not open");
+}
+
+// The win screen is the game's one other window; it has no title bar to tell it by.
+WindowId EndToEndTest::waitForWinScreen(int milliseconds)
+{
+    WindowId splash = 0;
+    waitFor(
+        [&] {
+            for (const WindowId window : desktop_->windowsOf(game_->processId()))
+                if (window != main_)
+                    splash = window;
+            return splash != 0;
+        },
+        milliseconds);
+    return splash;
+}
+
+// Reads the board, deals again until it can be solved into either colour, plays
+// the solution and returns the win screen that appears.
+WindowId EndToEndTest::solveAndWin()
+{
+    for (int deal = 0; deal < 60; ++deal) {
+        const SeenBoard board = readBoard();
+        if (board.others.size() > 1) {
+            qWarning("the grid shows several colours besides red");
+            return 0;
+        }
+        std::optional<Cells> clicks = lights::solve(board.red, 0);
+        if (!clicks)
+            clicks = lights::solve(board.red, lights::kAll);
+        if (clicks) {
+            for (int bit = 0; bit < 25; ++bit)
+                if (*clicks & (1u << bit))
+                    desktop_->click(cellCentre(bit / lights::kSide, bit % lights::kSide));
+            return waitForWinScreen(1000);
+        }
+        openMenu(0);
+        if (QTest::currentTestFailed())
+            return 0;
+        desktop_->key("Down");
+        desktop_->key("Return");
+        if (!waitFor([&] { return readBoard().red != board.red; }, 2000))
+            return 0;
+    }
+    return 0;
+}
+
+void EndToEndTest::checkWinScreenLayout(WindowId splash)
+{
+    const QRect client = desktop_->clientRect(splash);
+    QCOMPARE(client, desktop_->frameRect(splash));  // no title bar, no border
+    const auto at = [&](int x, int y) { return screen_.pixel(client.topLeft() + QPoint(px(x), px(y))); };
+    const auto isOrange = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190; };
+    // Mapped is not yet painted: until then the screen still shows the main window there.
+    const bool painted = waitFor(
+        [&] {
+            screen_ = desktop_->grabScreen();
+            return isOrange(at(4, 4));
+        },
+        2000);
+    QVERIFY2(painted, qPrintable("the picture's corner shows " + colourName(at(4, 4))));
+    const QRgb background = at(2, 268);
+
+    // The picture fills 336 x 264 from the top left: its red board in the middle, orange around.
+    const QRgb middle = at(168, 132);
+    QVERIFY2(qRed(middle) > 150 && qGreen(middle) < 90 && qBlue(middle) < 90, qPrintable(colourName(middle)));
+    QVERIFY(at(168, 262) != background);
+    QCOMPARE(colourName(at(168, 267)), colourName(background));
+
+    // Dark pixels of words in a strip of the window, and how far they spread. The
+    // window is as tall as the main window's frame, which at a large scale cuts the
+    // buttons' lower edge off; the screen below it does not count.
+    const auto words = [&](int top, int left, int right) {
+        QRect seen;
+        for (int y = px(top); y < std::min(px(top + 17), client.height()); ++y)
+            for (int x = px(left); x < px(right); ++x)
+                if (isDark(screen_.pixel(client.topLeft() + QPoint(x, y))))
+                    seen |= QRect(x, y, 1, 1);
+        return seen;
+    };
+    const QRect label = words(272, 0, 321);
+    QVERIFY2(label.width() > px(60), "no words under the picture");
+    QVERIFY2(std::abs(label.center().x() - px(160)) <= px(6), "the words are not centred");
+    QVERIFY2(!words(296, 2, 79).isEmpty(), "no Play Again button at the left");
+    QVERIFY2(!words(296, 242, 319).isEmpty(), "no Quit button at the right");
+    QVERIFY2(words(296, 100, 220).isEmpty(), "something between the buttons");
+}
+
+void EndToEndTest::saveScreenshot(const QString& name, QRect area)
+{
+    const QString folder = qEnvironmentVariable("E2E_SCREENSHOTS");
+    if (folder.isEmpty() || scale() != 1)
+        return;
+    QVERIFY(desktop_->grabScreen().copy(area).save(QDir(folder).filePath(name)));
+}
+
+void EndToEndTest::windowShowsTheGridBelowTheMenuBar()
+{
+    const QRect client = desktop_->clientRect(main_);
+    QCOMPARE(client.width(), px(321));
+    QVERIFY2(client.height() > px(281), "no menu bar above the grid");
+    const SeenBoard board = readBoard();
+    QCOMPARE(board.others.size(), 1);
+
+    // The outline runs round the grid's edge: first and last rows and columns.
+    const QRect area = grid();
+    const QRgb outline = screen_.pixel(area.topLeft());
+    QVERIFY(!isRed(outline) && !board.others.contains(outline));
+    for (const QPoint point : {area.topRight(), area.bottomLeft(), area.bottomRight(),
+                               area.topLeft() + QPoint(px(64), px(20)), area.topLeft() + QPoint(px(20), px(56))})
+        QCOMPARE(colourName(screen_.pixel(point)), colourName(outline));
+    QVERIFY2(screen_.pixel(area.topLeft() + QPoint(px(20), -1)) != outline, "the grid does not start under the menu bar");
+    saveScreenshot(QStringLiteral("main-window.png"), desktop_->frameRect(main_));
+}
+
+void EndToEndTest::clickFlipsExactlyTheCross_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("top left corner") << 0 << 0;
+    QTest::newRow("fourth of the top row") << 0 << 3;
+    QTest::newRow("edge of the fifth column") << 2 << 4;
+    QTest::newRow("first of the fourth row") << 3 << 0;
+    QTest::newRow("inner, off centre") << 1 << 2;
+    QTest::newRow("bottom right corner") << 4 << 4;
+}
+
+void EndToEndTest::clickFlipsExactlyTheCross()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    const SeenBoard before = readBoard();
+    const Cells expected = before.red ^ lights::cross(row, column);
+    desktop_->click(cellCentre(row, column));
+    waitFor([&] { return readBoard().red != before.red; }, 2000);
+    QCOMPARE(readBoard().text(), (SeenBoard{expected, {}}.text()));
+    desktop_->click(cellCentre(row, column));
+    waitFor([&] { return readBoard().red == before.red; }, 2000);
+    QCOMPARE(readBoard().text(), before.text());
+}
+
+void EndToEndTest::newGameDealsAgain()
+{
+    const SeenBoard before = readBoard();
+    openMenu(0);
+    if (QTest::currentTestFailed())
+        return;
+    desktop_->key("Down");
+    desktop_->key("Return");
+    QVERIFY2(waitFor([&] { return readBoard().red != before.red; }, 2000),
+             qPrintable("the board stayed " + before.text()));
+    QCOMPARE(readBoard().others, before.others);
+}
+
+void EndToEndTest::helpBoxesOpenAndCloseWithReturn_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Instructions") << 1 << "Instructions";
+    QTest::newRow("About") << 2 << "About";
+}
+
+void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
+{
+    QFETCH(int, downs);
+    QFETCH(QString, title);
+    openMenu(1);
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 0; i < downs; ++i)
+        desktop_->key("Down");
+    desktop_->key("Return");
+    WindowId box = 0;
+    QVERIFY2(waitFor(
+                 [&] {
+                     for (const WindowId window : desktop_->windowsOf(game_->processId()))
+                         if (desktop_->title(window) == title)
+                             box = window;
+                     return box != 0;
+                 },
+                 3000),
+             qPrintable("no box titled " + title));
+    desktop_->key("Return");
+    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, 3000), "the box stayed open");
+
+    // The game goes on.
+    const SeenBoard before = readBoard();
+    desktop_->click(cellCentre(2, 2));
+    QVERIFY(waitFor([&] { return readBoard().red == (before.red ^ lights::cross(2, 2)); }, 2000));
+}
+
+void EndToEndTest::winPlayAgainWinAndQuit()
+{
+    // Move the window as a person does, by its title bar.
+    const QRect frame = desktop_->frameRect(main_);
+    const QRect client = desktop_->clientRect(main_);
+    const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
+    desktop_->drag(titleBar, titleBar + QPoint(70, 45));
+    QVERIFY2(waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, 2000),
+             "the window did not move");
+
+    const WindowId splash = solveAndWin();
+    QVERIFY2(splash, "no win screen within a second of the winning click");
+    QVERIFY2(coversFrame(desktop_->frameRect(splash), desktop_->frameRect(main_)),
+             qPrintable("win screen " + describe(desktop_->frameRect(splash)) + ", main window " +
+                        describe(desktop_->frameRect(main_))));
+    checkWinScreenLayout(splash);
+    if (QTest::currentTestFailed())
+        return;
+    saveScreenshot(QStringLiteral("win-screen.png"), desktop_->frameRect(splash));
+
+    // Play Again: the win screen goes, the board dealt at the win stays.
+    desktop_->click(desktop_->clientRect(splash).topLeft() + QPoint(px(40), px(304)));
+    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, 2000),
+             "Play Again left the win screen up");
+    const SeenBoard fresh = readBoard();
+    QCOMPARE(fresh.others.size(), 1);
+    QVERIFY2(fresh.red != 0 && fresh.red != lights::kAll, "the board behind the win screen is solved");
+
+    const WindowId second = solveAndWin();
+    QVERIFY2(second, "no second win screen");
+    QVERIFY2(coversFrame(desktop_->frameRect(second), desktop_->frameRect(main_)),
+             qPrintable("win screen " + describe(desktop_->frameRect(second)) + ", main window " +
+                        describe(desktop_->frameRect(main_))));
+    desktop_->click(desktop_->clientRect(second).topLeft() + QPoint(px(280), px(304)));
+    QVERIFY2(game_->waitForFinished(3000), "Quit on the win screen did not end the game");
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
+}
+
+void EndToEndTest::fileQuitEndsTheGame()
+{
+    openMenu(0);
+    if (QTest::currentTestFailed())
+        return;
+    desktop_->key("Down");
+    desktop_->key("Down");
+    desktop_->key("Return");
+    QVERIFY2(game_->waitForFinished(3000), "File > Quit did not end the game");
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "test_e2e.moc"

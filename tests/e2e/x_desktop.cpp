@@ -1,0 +1,201 @@
+#include "x_desktop.h"
+
+#include <QThread>
+
+// X headers last: their macros (None, Bool, Status, ...) would break Qt's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+struct XDesktop::Connection {
+    Display* display = nullptr;
+    Window root = 0;
+    ~Connection()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+};
+
+namespace {
+
+// Reads a window property of 32-bit items, as Xlib returns them (in longs).
+std::vector<unsigned long> cardinals(Display* display, Window window, const char* name, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32) {
+            const auto* items = reinterpret_cast<unsigned long*>(data);
+            values.assign(items, items + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+// Windows come and go while the test looks at them; a query about one that has
+// just gone fails quietly instead of ending the test.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+void settle()
+{
+    QThread::msleep(15);
+}
+
+}  // namespace
+
+XDesktop::XDesktop(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {}
+XDesktop::~XDesktop() = default;
+
+std::unique_ptr<XDesktop> XDesktop::open(QString* error)
+{
+    auto connection = std::make_unique<Connection>();
+    connection->display = XOpenDisplay(nullptr);
+    if (!connection->display) {
+        *error = QStringLiteral("cannot open the X display '%1'").arg(qEnvironmentVariable("DISPLAY"));
+        return nullptr;
+    }
+    int event = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(connection->display, &event, &errorBase, &major, &minor)) {
+        *error = QStringLiteral("the X server has no XTest extension");
+        return nullptr;
+    }
+    connection->root = DefaultRootWindow(connection->display);
+    XSetErrorHandler(ignoreError);
+    return std::unique_ptr<XDesktop>(new XDesktop(std::move(connection)));
+}
+
+std::vector<WindowId> XDesktop::windowsOf(qint64 pid)
+{
+    std::vector<WindowId> found;
+    for (const unsigned long window : cardinals(x_->display, x_->root, "_NET_CLIENT_LIST", XA_WINDOW)) {
+        const std::vector<unsigned long> windowPid = cardinals(x_->display, window, "_NET_WM_PID", XA_CARDINAL);
+        XWindowAttributes attributes{};
+        if (windowPid.size() == 1 && static_cast<qint64>(windowPid[0]) == pid &&
+            XGetWindowAttributes(x_->display, window, &attributes) && attributes.map_state == IsViewable)
+            found.push_back(window);
+    }
+    return found;
+}
+
+QString XDesktop::title(WindowId window)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    QString text;
+    const Atom utf8 = XInternAtom(x_->display, "UTF8_STRING", False);
+    if (XGetWindowProperty(x_->display, window, XInternAtom(x_->display, "_NET_WM_NAME", False), 0, 1024, False,
+                           utf8, &actualType, &format, &count, &after, &data) == Success &&
+        data) {
+        text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        XFree(data);
+    }
+    return text;
+}
+
+QRect XDesktop::clientRect(WindowId window)
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_->display, window, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(x_->display, window, x_->root, 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+QRect XDesktop::frameRect(WindowId window)
+{
+    // The frame is the window manager's window that holds the client: the root's child above it.
+    Window current = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(x_->display, current, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        current = parent;
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_->display, current, &attributes);
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
+}
+
+QImage XDesktop::grabScreen()
+{
+    XSync(x_->display, False);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_->display, x_->root, &attributes);
+    XImage* image = XGetImage(x_->display, x_->root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    QImage screen(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(screen.scanLine(y));
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            line[x] = qRgb(static_cast<int>((pixel & image->red_mask) >> 16),
+                           static_cast<int>((pixel & image->green_mask) >> 8), static_cast<int>(pixel & image->blue_mask));
+        }
+    }
+    XDestroyImage(image);
+    return screen;
+}
+
+void XDesktop::moveMouse(QPoint to)
+{
+    XTestFakeMotionEvent(x_->display, -1, to.x(), to.y(), CurrentTime);
+    XFlush(x_->display);
+    settle();
+}
+
+void XDesktop::click(QPoint at)
+{
+    moveMouse(at);
+    XTestFakeButtonEvent(x_->display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x_->display, 1, False, CurrentTime);
+    XFlush(x_->display);
+    settle();
+}
+
+void XDesktop::drag(QPoint from, QPoint to)
+{
+    moveMouse(from);
+    XTestFakeButtonEvent(x_->display, 1, True, CurrentTime);
+    XFlush(x_->display);
+    settle();
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step)
+        moveMouse(from + (to - from) * step / kSteps);
+    XTestFakeButtonEvent(x_->display, 1, False, CurrentTime);
+    XFlush(x_->display);
+    settle();
+}
+
+void XDesktop::key(const char* keysymName)
+{
+    const KeyCode code = XKeysymToKeycode(x_->display, XStringToKeysym(keysymName));
+    XTestFakeKeyEvent(x_->display, code, True, CurrentTime);
+    XTestFakeKeyEvent(x_->display, code, False, CurrentTime);
+    XFlush(x_->display);
+    settle();
+}

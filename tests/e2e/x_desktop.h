@@ -1,0 +1,43 @@
+#pragma once
+
+// A person at an X desktop: sees windows and pixels, moves and clicks the mouse,
+// presses keys. Everything goes through the X server (XTest for input); nothing
+// here knows the game's code.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+using WindowId = unsigned long;
+
+class XDesktop {
+public:
+    // Connects to $DISPLAY; fails with a message when there is no server or no XTest.
+    static std::unique_ptr<XDesktop> open(QString* error);
+    ~XDesktop();
+
+    // Top-level windows the window manager manages for process `pid`, mapped ones only.
+    std::vector<WindowId> windowsOf(qint64 pid);
+    QString title(WindowId window);
+    // The client area, and the outer rectangle with the window manager's frame, in screen pixels.
+    QRect clientRect(WindowId window);
+    QRect frameRect(WindowId window);
+
+    QImage grabScreen();
+
+    void moveMouse(QPoint to);
+    void click(QPoint at);
+    // Presses the left button at `from`, moves in steps and lets go at `to`.
+    void drag(QPoint from, QPoint to);
+    // Presses and releases a key named as X names it ("Return", "Down", ...).
+    void key(const char* keysymName);
+
+private:
+    struct Connection;
+    explicit XDesktop(std::unique_ptr<Connection> connection);
+    std::unique_ptr<Connection> x_;
+};
