@@ -23,10 +23,23 @@ start_x_session() {
     export XDG_RUNTIME_DIR=$x_runtime_dir
     trap stop_x_session EXIT
     local tries
-    for tries in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
-    openbox >/dev/null 2>&1 &
+    wait_until "Xvfb to answer on $DISPLAY" xdpyinfo
+    openbox >"$x_runtime_dir/openbox.log" 2>&1 &
     x_pids+=($!)
     # Windows mapped before the window manager runs would get no frame.
-    for tries in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+    wait_until "openbox to manage $DISPLAY" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}
+
+# Runs the command until it succeeds, for at most 30 s; says what it waited for if it never does.
+wait_until() {
+    local what=$1 deadline=$((SECONDS + 30))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "gave up waiting for $what" >&2
+            cat "$x_runtime_dir"/*.log >&2 2>/dev/null
+            exit 1
+        fi
+        sleep 0.1
+    done
 }

@@ -16,6 +16,22 @@ using namespace testing;
 Q_DECLARE_METATYPE(Board)
 Q_DECLARE_METATYPE(Colour)
 
+namespace {
+
+Board randomBoard(std::mt19937& random)
+{
+    Board board;
+    board.deal([&random] { return std::generate_canonical<float, 24>(random); });
+    return board;
+}
+
+Panel randomPanel(std::mt19937& random)
+{
+    return static_cast<Panel>(random() % board::kPanelCount) + 1;
+}
+
+}  // namespace
+
 class BoardTest : public QObject {
     Q_OBJECT
 
@@ -119,10 +135,9 @@ void BoardTest::clickingTwiceRestoresTheBoard()
 {
     std::mt19937 random(7);
     for (int trial = 0; trial < 200; ++trial) {
-        Board board;
-        board.deal([&] { return std::generate_canonical<float, 24>(random); });
+        Board board = randomBoard(random);
         const Board before = board;
-        const Panel panel = static_cast<Panel>(random() % board::kPanelCount) + 1;
+        const Panel panel = randomPanel(random);
         board.click(panel);
         QVERIFY(board != before);
         board.click(panel);
@@ -134,10 +149,9 @@ void BoardTest::movesCommute()
 {
     std::mt19937 random(11);
     for (int trial = 0; trial < 200; ++trial) {
-        Board start;
-        start.deal([&] { return std::generate_canonical<float, 24>(random); });
-        const Panel first = static_cast<Panel>(random() % board::kPanelCount) + 1;
-        const Panel second = static_cast<Panel>(random() % board::kPanelCount) + 1;
+        const Board start = randomBoard(random);
+        const Panel first = randomPanel(random);
+        const Panel second = randomPanel(random);
         Board forwards = start;
         forwards.click(first);
         forwards.click(second);

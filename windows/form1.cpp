@@ -14,7 +14,7 @@ void Form1::Form_Load()
 void Form1::Picture_Click(board::Panel panel)
 {
     board_.click(panel);
-    repaint(board::toggleSet(panel));
+    coloursChanged(board::toggleSet(panel));
 }
 
 void Form1::Timer1_Timer()
@@ -32,7 +32,7 @@ void Form1::Timer1_Timer()
 void Form1::mnuNew_Click()
 {
     board_.deal([this] { return runtime_.rnd(); });
-    repaint(board::kPanels);
+    coloursChanged(board::kPanels);
 }
 
 void Form1::mnuQuit_Click()
@@ -50,7 +50,7 @@ void Form1::mnuAbout_Click()
     runtime_.messageBox(kAboutText, kAboutTitle);
 }
 
-void Form1::repaint(std::span<const board::Panel> panels)
+void Form1::coloursChanged(std::span<const board::Panel> panels)
 {
     for (const board::Panel panel : panels)
         runtime_.repaintPanel(panel);

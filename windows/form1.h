@@ -29,7 +29,8 @@ public:
     void mnuAbout_Click();
 
 private:
-    void repaint(std::span<const board::Panel> panels);
+    // Repaints the panels and has the next tick poll the board.
+    void coloursChanged(std::span<const board::Panel> panels);
     void winSequence();
 
     platform::Runtime& runtime_;

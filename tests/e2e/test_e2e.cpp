@@ -149,7 +149,10 @@ void EndToEndTest::init()
     game_->start(qEnvironmentVariable("PANELFLIP"), {});
     QVERIFY2(game_->waitForStarted(5000), qPrintable(game_->errorString()));
     main_ = 0;
-    QVERIFY2(waitFor([this] { return mainWindow() != 0; }, 10000), "no window titled 'Panelflip v1.2' within 10 s");
+    const bool shown = waitFor([this] { return mainWindow() != 0; }, 10000);
+    QVERIFY2(shown, qPrintable(QStringLiteral("no window titled 'Panelflip v1.2' within 10 s; the game %1 and has %2 window(s)")
+                                   .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
+                                   .arg(desktop_->windowsOf(game_->processId()).size())));
     main_ = mainWindow();
     // The first paint: every cell red or one other colour, and the outline drawn.
     QVERIFY(waitFor([this] { return readBoard().others.size() == 1; }, 5000));
