@@ -6,23 +6,24 @@ x_packages=(xvfb xauth openbox x11-utils)
 x_pids=()
 stop_x_session() {
     local pid
-    [ -n "${x_runtime_dir:-}" ] && rm -rf "$x_runtime_dir"
     for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    [ -n "${x_runtime_dir:-}" ] && rm -rf "$x_runtime_dir"
+    return 0
 }
 
-# Starts Xvfb on the first free display and openbox on it; exports DISPLAY.
+# Starts Xvfb on a display number it picks itself, so that sessions never race for
+# one, then openbox on it; exports DISPLAY.
 start_x_session() {
-    local number=90
-    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-    Xvfb ":$number" -screen 0 "${1:-800x600}x24" -nolisten tcp >/dev/null 2>&1 &
-    x_pids+=($!)
-    export DISPLAY=":$number"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     x_runtime_dir=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$x_runtime_dir
     trap stop_x_session EXIT
-    local tries
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$x_runtime_dir/display" \
+        >"$x_runtime_dir/xvfb.log" 2>&1 &
+    x_pids+=($!)
+    wait_until "Xvfb to start" test -s "$x_runtime_dir/display"
+    export DISPLAY=":$(cat "$x_runtime_dir/display")"
+    export XDG_RUNTIME_DIR=$x_runtime_dir
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     wait_until "Xvfb to answer on $DISPLAY" xdpyinfo
     openbox >"$x_runtime_dir/openbox.log" 2>&1 &
     x_pids+=($!)

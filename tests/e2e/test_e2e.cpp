@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 
 #include "lights.h"
@@ -19,6 +20,10 @@ using lights::Cells;
 namespace {
 
 const QString kTitle = QStringLiteral("Panelflip v1.2");
+
+// How long to wait for the screen to show what an action should bring. Generous:
+// a busy machine is slow to repaint, and a wait that succeeds returns at once.
+constexpr int kPatience = 5000;
 
 int scale()
 {
@@ -155,7 +160,7 @@ void EndToEndTest::init()
                                    .arg(desktop_->windowsOf(game_->processId()).size())));
     main_ = mainWindow();
     // The first paint: every cell red or one other colour, and the outline drawn.
-    QVERIFY(waitFor([this] { return readBoard().others.size() == 1; }, 5000));
+    QVERIFY2(waitFor([this] { return readBoard().others.size() == 1; }, kPatience), "the grid was not painted");
 }
 
 void EndToEndTest::cleanup()
@@ -213,24 +218,28 @@ SeenBoard EndToEndTest::readBoard()
 // for the words in the bar.
 void EndToEndTest::openMenu(int index)
 {
-    screen_ = desktop_->grabScreen();
     const QRect client = desktop_->clientRect(main_);
     const int y = (client.top() + grid().top()) / 2;
     QList<int> starts;
-    int lastDark = -1000;
-    for (int x = client.left(); x < client.right(); ++x) {
-        if (!isDark(screen_.pixel(x, y)))
-            continue;
-        if (x - lastDark > px(10))
-            starts << x;
-        lastDark = x;
-    }
-    QVERIFY2(starts.size() >= 2, qPrintable(QStringLiteral("found %1 menu captions").arg(starts.size())));
+    const auto findCaptions = [&] {
+        screen_ = desktop_->grabScreen();
+        starts.clear();
+        int lastDark = -1000;
+        for (int x = client.left(); x < client.right(); ++x) {
+            if (!isDark(screen_.pixel(x, y)))
+                continue;
+            if (x - lastDark > px(10))
+                starts << x;
+            lastDark = x;
+        }
+        return starts.size() == 2;
+    };
+    QVERIFY2(waitFor(findCaptions, kPatience), qPrintable(QStringLiteral("found %1 menu captions").arg(starts.size())));
     const QPoint caption(starts[index] + px(8), y);
     const QRect under(caption.x(), grid().top() + px(10), px(40), px(30));
     const QImage before = screen_.copy(under);
     desktop_->click(caption);
-    QVERIFY2(waitFor([&] { return desktop_->grabScreen().copy(under) != before; }, 2000), "the menu did not open");
+    QVERIFY2(waitFor([&] { return desktop_->grabScreen().copy(under) != before; }, kPatience), "the menu did not open");
 }
 
 // The win screen is the game's one other window; it has no title bar to tell it by.
@@ -272,7 +281,7 @@ WindowId EndToEndTest::solveAndWin()
             return 0;
         desktop_->key("Down");
         desktop_->key("Return");
-        if (!waitFor([&] { return readBoard().red != board.red; }, 2000))
+        if (!waitFor([&] { return readBoard().red != board.red; }, kPatience))
             return 0;
     }
     return 0;
@@ -290,7 +299,7 @@ void EndToEndTest::checkWinScreenLayout(WindowId splash)
             screen_ = desktop_->grabScreen();
             return isOrange(at(4, 4));
         },
-        2000);
+        kPatience);
     QVERIFY2(painted, qPrintable("the picture's corner shows " + colourName(at(4, 4))));
     const QRgb background = at(2, 268);
 
@@ -332,15 +341,23 @@ void EndToEndTest::windowShowsTheGridBelowTheMenuBar()
     const QRect client = desktop_->clientRect(main_);
     QCOMPARE(client.width(), px(321));
     QVERIFY2(client.height() > px(281), "no menu bar above the grid");
-    const SeenBoard board = readBoard();
-    QCOMPARE(board.others.size(), 1);
 
-    // The outline runs round the grid's edge: first and last rows and columns.
+    // The outline runs round the grid's edge and between the panels, in one colour
+    // that is neither of the panels'.
     const QRect area = grid();
-    const QRgb outline = screen_.pixel(area.topLeft());
-    QVERIFY(!isRed(outline) && !board.others.contains(outline));
-    for (const QPoint point : {area.topRight(), area.bottomLeft(), area.bottomRight(),
-                               area.topLeft() + QPoint(px(64), px(20)), area.topLeft() + QPoint(px(20), px(56))})
+    const QList<QPoint> onOutline{area.topRight(), area.bottomLeft(), area.bottomRight(),
+                                  area.topLeft() + QPoint(px(64), px(20)), area.topLeft() + QPoint(px(20), px(56))};
+    SeenBoard board;
+    QRgb outline = 0;
+    const auto outlined = [&] {
+        board = readBoard();
+        outline = screen_.pixel(area.topLeft());
+        return std::all_of(onOutline.begin(), onOutline.end(), [&](QPoint p) { return screen_.pixel(p) == outline; });
+    };
+    waitFor(outlined, kPatience);
+    QCOMPARE(board.others.size(), 1);
+    QVERIFY2(!isRed(outline) && !board.others.contains(outline), qPrintable(colourName(outline)));
+    for (const QPoint point : onOutline)
         QCOMPARE(colourName(screen_.pixel(point)), colourName(outline));
     QVERIFY2(screen_.pixel(area.topLeft() + QPoint(px(20), -1)) != outline, "the grid does not start under the menu bar");
     saveScreenshot(QStringLiteral("main-window.png"), desktop_->frameRect(main_));
@@ -365,10 +382,10 @@ void EndToEndTest::clickFlipsExactlyTheCross()
     const SeenBoard before = readBoard();
     const Cells expected = before.red ^ lights::cross(row, column);
     desktop_->click(cellCentre(row, column));
-    waitFor([&] { return readBoard().red != before.red; }, 2000);
+    waitFor([&] { return readBoard().red == expected; }, kPatience);
     QCOMPARE(readBoard().text(), (SeenBoard{expected, {}}.text()));
     desktop_->click(cellCentre(row, column));
-    waitFor([&] { return readBoard().red == before.red; }, 2000);
+    waitFor([&] { return readBoard().red == before.red; }, kPatience);
     QCOMPARE(readBoard().text(), before.text());
 }
 
@@ -380,7 +397,7 @@ void EndToEndTest::newGameDealsAgain()
         return;
     desktop_->key("Down");
     desktop_->key("Return");
-    QVERIFY2(waitFor([&] { return readBoard().red != before.red; }, 2000),
+    QVERIFY2(waitFor([&] { return readBoard().red != before.red; }, kPatience),
              qPrintable("the board stayed " + before.text()));
     QCOMPARE(readBoard().others, before.others);
 }
@@ -397,6 +414,7 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
 {
     QFETCH(int, downs);
     QFETCH(QString, title);
+    const SeenBoard board = readBoard();
     openMenu(1);
     if (QTest::currentTestFailed())
         return;
@@ -411,15 +429,19 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
                              box = window;
                      return box != 0;
                  },
-                 3000),
+                 kPatience),
              qPrintable("no box titled " + title));
     desktop_->key("Return");
-    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, 3000), "the box stayed open");
+    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, kPatience),
+             "the box stayed open");
 
-    // The game goes on.
-    const SeenBoard before = readBoard();
+    // The game goes on: the board shows again as it was, and takes a click.
+    QVERIFY2(waitFor([&] { return readBoard().red == board.red; }, kPatience),
+             qPrintable("the board was " + board.text() + " before the box and shows " + readBoard().text()));
+    const Cells expected = board.red ^ lights::cross(2, 2);
     desktop_->click(cellCentre(2, 2));
-    QVERIFY(waitFor([&] { return readBoard().red == (before.red ^ lights::cross(2, 2)); }, 2000));
+    QVERIFY2(waitFor([&] { return readBoard().red == expected; }, kPatience),
+             qPrintable("a click on the centre turned " + board.text() + " into " + readBoard().text()));
 }
 
 void EndToEndTest::winPlayAgainWinAndQuit()
@@ -429,7 +451,7 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     const QRect client = desktop_->clientRect(main_);
     const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
     desktop_->drag(titleBar, titleBar + QPoint(70, 45));
-    QVERIFY2(waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, 2000),
+    QVERIFY2(waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
              "the window did not move");
 
     const WindowId splash = solveAndWin();
@@ -444,10 +466,16 @@ void EndToEndTest::winPlayAgainWinAndQuit()
 
     // Play Again: the win screen goes, the board dealt at the win stays.
     desktop_->click(desktop_->clientRect(splash).topLeft() + QPoint(px(40), px(304)));
-    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, 2000),
+    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, kPatience),
              "Play Again left the win screen up");
-    const SeenBoard fresh = readBoard();
-    QCOMPARE(fresh.others.size(), 1);
+    SeenBoard fresh;
+    QVERIFY2(waitFor(
+                 [&] {
+                     fresh = readBoard();
+                     return fresh.others.size() == 1;
+                 },
+                 kPatience),
+             "the main window did not repaint after Play Again");
     QVERIFY2(fresh.red != 0 && fresh.red != lights::kAll, "the board behind the win screen is solved");
 
     const WindowId second = solveAndWin();
