@@ -5,8 +5,9 @@ x_packages=(xvfb xauth openbox x11-utils)
 
 x_pids=()
 stop_x_session() {
-    local pid
-    for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local pid index
+    # Last started first: the window manager and the game before their X server.
+    for ((index = ${#x_pids[@]} - 1; index >= 0; index--)); do kill "${x_pids[index]}" 2>/dev/null || true; done
     for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     [ -n "${x_runtime_dir:-}" ] && rm -rf "$x_runtime_dir"
     return 0
@@ -17,7 +18,9 @@ stop_x_session() {
 start_x_session() {
     x_runtime_dir=$(mktemp -d)
     trap stop_x_session EXIT
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$x_runtime_dir/display" \
+    # -noreset: by default Xvfb resets when its last client leaves, and a client
+    # connecting during the reset is refused.
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$x_runtime_dir/display" \
         >"$x_runtime_dir/xvfb.log" 2>&1 &
     x_pids+=($!)
     wait_until "Xvfb to start" test -s "$x_runtime_dir/display"

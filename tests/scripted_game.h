@@ -22,6 +22,8 @@ namespace testing {
 
 class ScriptedRuntime : public platform::qt::QtRuntime {
 public:
+    using QtRuntime::QtRuntime;
+
     std::deque<float> draws;
 
     void script(const board::Board& board)
@@ -48,7 +50,9 @@ struct ScriptedGame {
     windows::Form1 form1{runtime};
     windows::FrmSplash frmSplash{runtime};
 
-    explicit ScriptedGame(const board::Board& first)
+    explicit ScriptedGame(const board::Board& first,
+                          QByteArray winPicture = platform::qt::QtRuntime::compiledWinPicture())
+        : runtime(std::move(winPicture))
     {
         runtime.script(first);
         runtime.start(form1, frmSplash);

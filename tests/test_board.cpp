@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -44,6 +45,7 @@ private slots:
     void clickTogglesExactlyTheSet();
     void clickingTwiceRestoresTheBoard();
     void movesCommute();
+    void orderOfTogglesInsideAMoveChangesNothing();
     void foreignColourIsNeverToggled();
     void dealMapsDrawsBelowOneHalfToButtonFace_data();
     void dealMapsDrawsBelowOneHalfToButtonFace();
@@ -159,6 +161,24 @@ void BoardTest::movesCommute()
         backwards.click(second);
         backwards.click(first);
         QCOMPARE(rowsOf(forwards), rowsOf(backwards));
+    }
+}
+
+void BoardTest::orderOfTogglesInsideAMoveChangesNothing()
+{
+    std::mt19937 random(13);
+    for (int trial = 0; trial < 200; ++trial) {
+        const Board start = randomBoard(random);
+        const Panel panel = randomPanel(random);
+        const std::span<const Panel> set = board::toggleSet(panel);
+        std::vector<Panel> order(set.begin(), set.end());
+        std::shuffle(order.begin(), order.end(), random);
+        Board shuffled = start;
+        for (const Panel toggledPanel : order)
+            shuffled.setColour(toggledPanel, board::toggled(shuffled.colour(toggledPanel)));
+        Board clicked = start;
+        clicked.click(panel);
+        QCOMPARE(rowsOf(shuffled), rowsOf(clicked));
     }
 }
 

@@ -51,6 +51,7 @@ private slots:
     void closingTheMainWindowWithTheWinScreenOpenEndsTheProgram();
     void winWhileAMessageBoxIsOpenStillShowsTheWinScreen();
     void unsolvedBoardStopsThePoll();
+    void pictureThatWillNotDecodeLeavesWordsAndButtons();
 };
 
 void QtWinTest::winScreenCoversTheMovedMainWindowWithTheNextBoardBehind()
@@ -194,6 +195,20 @@ void QtWinTest::unsolvedBoardStopsThePoll()
     clickGridAt(game.mainWindow(), game.panel(13)->geometry().center());
     QVERIFY2(timer->isActive(), "a click must be polled");
     QTRY_VERIFY(!timer->isActive());
+}
+
+void QtWinTest::pictureThatWillNotDecodeLeavesWordsAndButtons()
+{
+    ScriptedGame game(kOneClickFromRed, QByteArray("\x89PNG\r\n\x1a\n not a picture after all"));
+    QTest::ignoreMessage(QtWarningMsg, "panelflip: the win picture could not be decoded; the win screen shows without it");
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    QVERIFY(splash->findChild<QLabel*>("Image1")->pixmap().isNull());
+    QCOMPARE(splash->findChild<QLabel*>("Label1")->text(), QStringLiteral("A winner is you!"));
+    for (const char* name : {"Command1", "Command2"})
+        QVERIFY(splash->findChild<QPushButton*>(name)->isVisible());
+    QTest::mouseClick(splash->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!splash->isVisible());
 }
 
 QTEST_MAIN(QtWinTest)

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_runtime.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -13,7 +14,7 @@
 
 namespace platform::qt {
 
-QtRuntime::QtRuntime() = default;
+QtRuntime::QtRuntime(QByteArray winPicture) : winPicture_(std::move(winPicture)) {}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -29,6 +30,12 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     QObject::connect(timer_, &QTimer::timeout, mainWindow_.get(), [&form1] { form1.Timer1_Timer(); });
     form1.Form_Load();
     mainWindow_->show();
+}
+
+QByteArray QtRuntime::compiledWinPicture()
+{
+    QFile file(QStringLiteral(":/panelflip/win.png"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 float QtRuntime::timeOfDay()
@@ -142,7 +149,7 @@ QWidget& QtRuntime::window(Form form)
     if (form == Form::Form1)
         return *mainWindow_;
     if (!splash_)
-        splash_ = new SplashWindow(*frmSplash_, mainWindow_.get());
+        splash_ = new SplashWindow(*frmSplash_, winPicture_, mainWindow_.get());
     return *splash_;
 }
 

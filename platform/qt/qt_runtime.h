@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 
 #include <memory>
@@ -23,7 +24,8 @@ class SplashWindow;
 // The runtime services on Qt 6 Widgets.
 class QtRuntime : public Runtime {
 public:
-    QtRuntime();
+    // `winPicture` holds the win screen's picture, encoded; by default the one compiled in.
+    explicit QtRuntime(QByteArray winPicture = compiledWinPicture());
     ~QtRuntime() override;
     QtRuntime(const QtRuntime&) = delete;
     QtRuntime& operator=(const QtRuntime&) = delete;
@@ -48,10 +50,13 @@ public:
 
     MainWindow& mainWindow() { return *mainWindow_; }
 
+    static QByteArray compiledWinPicture();
+
 private:
     // The window of `form`; the win screen is loaded on first use.
     QWidget& window(Form form);
 
+    QByteArray winPicture_;
     RandomSequence random_;
     QTimer* timer_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;

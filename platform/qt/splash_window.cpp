@@ -23,7 +23,7 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
 }  // namespace
 
 // A child window of the main window, so the window manager keeps it above it.
-SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, QWidget* mainWindow)
+SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, const QByteArray& picture, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -33,7 +33,11 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, QWidget* mainWindow)
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(toPixels(windows::kImage1Rect));
     image->setScaledContents(true);
-    image->setPixmap(QPixmap(QStringLiteral(":/panelflip/win.png")));
+    QPixmap pixmap;
+    // A picture that will not decode costs the win screen its picture, not its words or buttons.
+    if (!pixmap.loadFromData(picture))
+        qWarning("panelflip: the win picture could not be decoded; the win screen shows without it");
+    image->setPixmap(pixmap);
 
     auto* label = new QLabel(toQString(windows::kLabel1Caption), this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -159,8 +159,16 @@ void EndToEndTest::init()
                                    .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
                                    .arg(desktop_->windowsOf(game_->processId()).size())));
     main_ = mainWindow();
-    // The first paint: every cell red or one other colour, and the outline drawn.
-    QVERIFY2(waitFor([this] { return readBoard().others.size() == 1; }, kPatience), "the grid was not painted");
+    // The first paint: every cell red or one other colour, and the outline drawn. A
+    // window mapped but not painted yet shows black here.
+    const auto painted = [this] {
+        const SeenBoard board = readBoard();
+        const QRgb outline = screen_.pixel(grid().topLeft());
+        const QRgb black = qRgb(0, 0, 0);
+        return board.others.size() == 1 && !board.others.contains(black) && outline != black &&
+               !isRed(outline) && !board.others.contains(outline);
+    };
+    QVERIFY2(waitFor(painted, kPatience), "the grid was not painted");
 }
 
 void EndToEndTest::cleanup()

@@ -1,0 +1,139 @@
+// A long game, offscreen, driven by a seeded generator: many clicks, deals and wins.
+// After every step the board must still be one the rules can reach, the window
+// set must be what the player sees, and memory must not creep.
+
+#include <QLabel>
+#include <QPointer>
+
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include "scripted_game.h"
+
+using board::Board;
+using board::Colour;
+using namespace testing;
+
+namespace {
+
+constexpr int kClicks = 100000;
+constexpr int kClicksBetweenWins = 100;  // so 1,000 wins
+constexpr int kClicksBetweenDeals = 37;
+// Every kind of step has happened by then, so later growth is not first-use caching.
+constexpr int kWarmUp = 1000;
+
+long residentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+bool holdsGameColoursOnly(const Board& board)
+{
+    return std::ranges::all_of(board::kPanels, [&board](board::Panel panel) {
+        return board.colour(panel) == Colour::ButtonFace || board.colour(panel) == Colour::Red;
+    });
+}
+
+QWidgetList visibleWindows()
+{
+    QWidgetList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << window;
+    return shown;
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { verifyNoWindowLeft(); }
+    void longGameKeepsTheRulesTheWindowsAndTheMemory();
+};
+
+void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
+{
+    std::mt19937 random(20261212);
+    ScriptedGame game(boardFromRows({"R.R..", ".RR.R", "....R", "RR...", "..R.R"}));
+    QVERIFY(QTest::qWaitForWindowExposed(&game.mainWindow()));
+    // The board the rules say the game should show, kept beside it.
+    Board expected = game.form1.board();
+    long baselineKiB = 0;
+    int wins = 0;
+
+    // A forced win: New Game deals a uniform board, and the next tick must find it.
+    const auto forceWin = [&](Colour colour) {
+        game.runtime.script(uniformBoard(colour));
+        game.action("mnuNew")->trigger();
+        const bool shown = QTest::qWaitFor([&] { return game.splash() && game.splash()->isVisible(); }, 2000);
+        ++wins;
+        expected = game.form1.board();
+        return shown;
+    };
+
+    for (int click = 1; click <= kClicks; ++click) {
+        const board::Panel panel = static_cast<board::Panel>(random() % board::kPanelCount) + 1;
+        clickGridAt(game.mainWindow(), game.panel(panel)->geometry().center());
+        expected.click(panel);
+        QVERIFY2(game.form1.board() == expected,
+                 qPrintable(QStringLiteral("click %1 on Picture%2: %3, expected %4")
+                                .arg(click).arg(panel).arg(rowsOf(game.form1.board()), rowsOf(expected))));
+
+        if (click % kClicksBetweenDeals == 0) {
+            game.action("mnuNew")->trigger();
+            expected = game.form1.board();
+            QVERIFY(holdsGameColoursOnly(expected));
+        }
+
+        if (click % kClicksBetweenWins == 0) {
+            QVERIFY2(forceWin(click % 200 == 0 ? Colour::Red : Colour::ButtonFace), "no win screen");
+            QPointer<QWidget> splash = game.splash();
+            if (click % 1000 == kClicksBetweenWins * 5) {
+                // A second win while the first win screen is still up reuses it.
+                QVERIFY2(forceWin(Colour::Red), "no win screen over an open one");
+                QCOMPARE(game.splash(), splash.data());
+            }
+            QTest::mouseClick(splash->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(splash.isNull(), "Play Again left the win screen loaded");
+            QCOMPARE(visibleWindows(), QWidgetList{&game.mainWindow()});
+            QVERIFY(holdsGameColoursOnly(game.form1.board()));
+            expected = game.form1.board();
+        }
+
+        if (click == kWarmUp - 300) {
+            // A win found while a message box waits for its OK.
+            game.runtime.script(uniformBoard(Colour::ButtonFace));
+            game.form1.mnuNew_Click();
+            bool sawWin = false;
+            whenBoxOpens([&](QMessageBox*) {
+                sawWin = QTest::qWaitFor([&] { return game.splash() && game.splash()->isVisible(); }, 2000);
+            });
+            game.action("mnuAbout")->trigger();
+            QVERIFY2(sawWin, "no win while the About box was open");
+            ++wins;
+            QTest::mouseClick(game.splash()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(visibleWindows(), QWidgetList{&game.mainWindow()});
+            expected = game.form1.board();
+        }
+
+        if (click == kWarmUp)
+            baselineKiB = residentKiB();
+    }
+
+    const long finalKiB = residentKiB();
+    qInfo("%d clicks, %d wins; resident %ld KiB after the first %d clicks, %ld KiB at the end", kClicks, wins,
+          baselineKiB, kWarmUp, finalKiB);
+    QVERIFY2(finalKiB - baselineKiB <= 1024, "resident memory grew by more than 1 MiB after the warm-up");
+}
+
+QTEST_MAIN(SoakTest)
+#include "test_soak.moc"
