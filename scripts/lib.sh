@@ -26,9 +26,13 @@ require_packages() {
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 # The end-to-end test's own needs: Xlib and XTest to see and click like a person.
 e2e_packages=(libx11-dev libxtst-dev)
+analysis_packages=(clang-tidy cppcheck)
 
-# Builds the targets named, or everything.
+# Builds the release preset: the targets named, or everything.
 build_project() {
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --parallel ${1:+--target "$@"}
+    (
+        cd "$root"
+        cmake --preset release >/dev/null
+        cmake --build --preset release ${1:+--target "$@"}
+    )
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -52,9 +53,10 @@ inline QString rowsOf(const board::Board& board)
 // The 25 draws from which a deal produces `board` (which holds game colours only).
 inline std::vector<float> drawsFor(const board::Board& board)
 {
-    std::vector<float> draws;
-    for (const board::Panel panel : board::kPanels)
-        draws.push_back(board.colour(panel) == board::Colour::Red ? 0.75f : 0.25f);
+    std::vector<float> draws(board::kPanelCount);
+    std::ranges::transform(board::kPanels, draws.begin(), [&board](board::Panel panel) {
+        return board.colour(panel) == board::Colour::Red ? 0.75f : 0.25f;
+    });
     return draws;
 }
 

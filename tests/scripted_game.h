@@ -84,7 +84,7 @@ inline void clickGridAt(platform::qt::MainWindow& window, QPoint point)
 }
 
 // Runs `check` on the next modal box, then closes it with its OK button.
-inline void whenBoxOpens(std::function<void(QMessageBox*)> check)
+inline void whenBoxOpens(const std::function<void(QMessageBox*)>& check)
 {
     QTimer::singleShot(0, [check] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

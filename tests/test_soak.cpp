@@ -78,10 +78,28 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
         return shown;
     };
 
+    // Play Again must unload the win screen and leave the main window alone on screen.
+    const auto playAgain = [&] {
+        QPointer<QWidget> splash = game.splash();
+        QTest::mouseClick(splash->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        expected = game.form1.board();
+        return splash.isNull() && visibleWindows() == QWidgetList{&game.mainWindow()} &&
+               holdsGameColoursOnly(expected);
+    };
+
     for (int click = 1; click <= kClicks; ++click) {
         const board::Panel panel = static_cast<board::Panel>(random() % board::kPanelCount) + 1;
         clickGridAt(game.mainWindow(), game.panel(panel)->geometry().center());
         expected.click(panel);
+        if (expected.isAll(Colour::Red) || expected.isAll(Colour::ButtonFace)) {
+            // The random clicks solved the board: a real win, and a fresh deal behind it.
+            QVERIFY2(QTest::qWaitFor([&] { return game.splash() && game.splash()->isVisible(); }, 2000),
+                     qPrintable(QStringLiteral("click %1 solved the board, but no win screen").arg(click)));
+            ++wins;
+            QVERIFY2(playAgain(), "Play Again after a solved board");
+            continue;
+        }
         QVERIFY2(game.form1.board() == expected,
                  qPrintable(QStringLiteral("click %1 on Picture%2: %3, expected %4")
                                 .arg(click).arg(panel).arg(rowsOf(game.form1.board()), rowsOf(expected))));
@@ -100,12 +118,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
                 QVERIFY2(forceWin(Colour::Red), "no win screen over an open one");
                 QCOMPARE(game.splash(), splash.data());
             }
-            QTest::mouseClick(splash->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY2(splash.isNull(), "Play Again left the win screen loaded");
-            QCOMPARE(visibleWindows(), QWidgetList{&game.mainWindow()});
-            QVERIFY(holdsGameColoursOnly(game.form1.board()));
-            expected = game.form1.board();
+            QVERIFY2(playAgain(), "Play Again after a forced win");
         }
 
         if (click == kWarmUp - 300) {
@@ -119,10 +132,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
             game.action("mnuAbout")->trigger();
             QVERIFY2(sawWin, "no win while the About box was open");
             ++wins;
-            QTest::mouseClick(game.splash()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCOMPARE(visibleWindows(), QWidgetList{&game.mainWindow()});
-            expected = game.form1.board();
+            QVERIFY2(playAgain(), "Play Again after a win behind a message box");
         }
 
         if (click == kWarmUp)
@@ -132,7 +142,10 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
     const long finalKiB = residentKiB();
     qInfo("%d clicks, %d wins; resident %ld KiB after the first %d clicks, %ld KiB at the end", kClicks, wins,
           baselineKiB, kWarmUp, finalKiB);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back on purpose, so only a plain build can tell.
     QVERIFY2(finalKiB - baselineKiB <= 1024, "resident memory grew by more than 1 MiB after the warm-up");
+#endif
 }
 
 QTEST_MAIN(SoakTest)

@@ -105,14 +105,13 @@ void WindowsTest::panelClickTogglesAndRepaintsItsSet()
 
 void WindowsTest::menuBarHasTheFileAndHelpItemsInOrder()
 {
+    const auto text = [](std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); };
     QStringList bar;
     for (const windows::Menu& menu : windows::kForm1MenuBar) {
         QStringList items;
         for (const windows::MenuItem& item : menu.items)
-            items << QString::fromLatin1(item.name.data(), item.name.size()) + "=" +
-                         QString::fromLatin1(item.caption.data(), item.caption.size());
-        bar << QString::fromLatin1(menu.name.data(), menu.name.size()) + "=" +
-                   QString::fromLatin1(menu.caption.data(), menu.caption.size()) + ": " + items.join(", ");
+            items << text(item.name) + "=" + text(item.caption);
+        bar << text(menu.name) + "=" + text(menu.caption) + ": " + items.join(", ");
     }
     QCOMPARE(bar, QStringList({"mnuFile=File: mnuNew=New Game, mnuDash=-, mnuQuit=Quit",
                                "mnuHelp=Help: mnuInstr=Instructions, mnuDash2=-, mnuAbout=About"}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -22,22 +23,22 @@ struct Menu {
     std::span<const MenuItem> items;
 };
 
-inline constexpr MenuItem kFileMenu[] = {
+inline constexpr auto kFileMenu = std::to_array<MenuItem>({
     {"mnuNew", "New Game", &Form1::mnuNew_Click},
     {"mnuDash", "-", nullptr},
     {"mnuQuit", "Quit", &Form1::mnuQuit_Click},
-};
+});
 
-inline constexpr MenuItem kHelpMenu[] = {
+inline constexpr auto kHelpMenu = std::to_array<MenuItem>({
     {"mnuInstr", "Instructions", &Form1::mnuInstr_Click},
     {"mnuDash2", "-", nullptr},
     {"mnuAbout", "About", &Form1::mnuAbout_Click},
-};
+});
 
 // The menu bar, left to right. No access keys, shortcuts or check marks.
-inline constexpr Menu kForm1MenuBar[] = {
+inline constexpr auto kForm1MenuBar = std::to_array<Menu>({
     {"mnuFile", "File", kFileMenu},
     {"mnuHelp", "Help", kHelpMenu},
-};
+});
 
 }  // namespace windows

@@ -40,8 +40,8 @@ inline QColor toQColor(board::Colour colour, const QPalette& palette)
     // The game's only system colour is index 15, button face.
     if (word & 0x80000000u)
         return palette.color(QPalette::Button);
-    return QColor(static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
-                  static_cast<int>((word >> 16) & 0xFF));
+    return {static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
+            static_cast<int>((word >> 16) & 0xFF)};
 }
 
 }  // namespace platform::qt

@@ -20,7 +20,7 @@ bool isSet(const char* name)
 // line naming the first problem, rather than Qt's abort and core dump.
 QStringList startupMessages;
 
-void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+void holdStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
     startupMessages << message.section(QLatin1Char('\n'), 0, 0);
     if (type == QtFatalMsg) {

@@ -21,7 +21,7 @@ public:
     // `onClose` runs when the user closes the window.
     MainWindow(windows::Form1& form1, std::function<void()> onClose);
 
-    PanelWidget& panel(board::Panel panel) { return *panels_[static_cast<std::size_t>(panel - 1)]; }
+    PanelWidget& panelWidget(board::Panel panel) { return *panels_[static_cast<std::size_t>(panel - 1)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

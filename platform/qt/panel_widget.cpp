@@ -16,7 +16,7 @@ PanelWidget::PanelWidget(board::Panel panel, windows::Form1& form1, QWidget* par
     setGeometry(toPixels(windows::panelRect(panel)));
 }
 
-void PanelWidget::paintEvent(QPaintEvent*)
+void PanelWidget::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(form1_.board().colour(panel_), palette()));

@@ -55,7 +55,7 @@ float QtRuntime::rnd()
 
 void QtRuntime::repaintPanel(board::Panel panel)
 {
-    mainWindow_->panel(panel).update();
+    mainWindow_->panelWidget(panel).update();
 }
 
 void QtRuntime::messageBox(std::string_view text, std::string_view title)

@@ -5,7 +5,9 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace lights {
 
@@ -39,10 +41,10 @@ constexpr Cells cross(int row, int column)
 inline std::optional<Cells> solve(Cells red, Cells target)
 {
     // Row q: which clicks flip cell q (the cross is symmetric), and in bit 25 whether q must flip.
-    quint64 rows[25];
+    std::array<quint64, 25> rows{};
     for (int q = 0; q < 25; ++q)
         rows[q] = cross(q / kSide, q % kSide) | (quint64(((red ^ target) >> q) & 1u) << 25);
-    int pivotRow[25];
+    std::array<int, 25> pivotRow{};
     int rank = 0;
     for (int column = 0; column < 25; ++column) {
         pivotRow[column] = -1;

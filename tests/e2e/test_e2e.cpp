@@ -188,10 +188,9 @@ void EndToEndTest::cleanup()
 
 WindowId EndToEndTest::mainWindow()
 {
-    for (const WindowId window : desktop_->windowsOf(game_->processId()))
-        if (desktop_->title(window) == kTitle)
-            return window;
-    return 0;
+    const std::vector<WindowId> windows = desktop_->windowsOf(game_->processId());
+    const auto found = std::ranges::find_if(windows, [this](WindowId window) { return desktop_->title(window) == kTitle; });
+    return found == windows.end() ? 0 : *found;
 }
 
 // The grid sits at the bottom of the client area, right under the menu bar.
@@ -256,9 +255,9 @@ WindowId EndToEndTest::waitForWinScreen(int milliseconds)
     WindowId splash = 0;
     waitFor(
         [&] {
-            for (const WindowId window : desktop_->windowsOf(game_->processId()))
-                if (window != main_)
-                    splash = window;
+            const std::vector<WindowId> windows = desktop_->windowsOf(game_->processId());
+            const auto found = std::ranges::find_if(windows, [this](WindowId window) { return window != main_; });
+            splash = found == windows.end() ? 0 : *found;
             return splash != 0;
         },
         milliseconds);

@@ -43,7 +43,7 @@ std::vector<unsigned long> cardinals(Display* display, Window window, const char
 
 // Windows come and go while the test looks at them; a query about one that has
 // just gone fails quietly instead of ending the test.
-int ignoreError(Display*, XErrorEvent*)
+int ignoreError(Display* /*display*/, XErrorEvent* /*event*/)
 {
     return 0;
 }
@@ -66,7 +66,10 @@ std::unique_ptr<XDesktop> XDesktop::open(QString* error)
         *error = QStringLiteral("cannot open the X display '%1'").arg(qEnvironmentVariable("DISPLAY"));
         return nullptr;
     }
-    int event = 0, errorBase = 0, major = 0, minor = 0;
+    int event = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
     if (!XTestQueryExtension(connection->display, &event, &errorBase, &major, &minor)) {
         *error = QStringLiteral("the X server has no XTest extension");
         return nullptr;
@@ -111,7 +114,8 @@ QRect XDesktop::clientRect(WindowId window)
 {
     XWindowAttributes attributes{};
     XGetWindowAttributes(x_->display, window, &attributes);
-    int x = 0, y = 0;
+    int x = 0;
+    int y = 0;
     Window child = 0;
     XTranslateCoordinates(x_->display, window, x_->root, 0, 0, &x, &y, &child);
     return {x, y, attributes.width, attributes.height};
@@ -122,7 +126,8 @@ QRect XDesktop::frameRect(WindowId window)
     // The frame is the window manager's window that holds the client: the root's child above it.
     Window current = window;
     for (;;) {
-        Window root = 0, parent = 0;
+        Window root = 0;
+        Window parent = 0;
         Window* children = nullptr;
         unsigned int count = 0;
         if (!XQueryTree(x_->display, current, &root, &parent, &children, &count))

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Static analysis of the project's own sources. Usage: static_analysis.sh clang-tidy|cppcheck SOURCE_DIR BUILD_DIR
+# Either reports nothing and passes, or prints its findings and fails.
+set -u
+tool=$1 source=$2 build=$3
+cd "$source" || exit 1
+sources=$(git ls-files '*.cpp' 2>/dev/null || find board windows platform tests -name '*.cpp')
+
+case "$tool" in
+clang-tidy)
+    # The compile commands carry each file's flags; .clang-tidy files carry the checks.
+    findings=$(xargs -P 2 -n 4 clang-tidy -p "$build" --quiet <<<"$sources" 2>&1 | grep -E '(warning|error):')
+    ;;
+cppcheck)
+    findings=$(cppcheck --quiet --std=c++20 --language=c++ --library=qt --enable=warning,style,performance,portability \
+        --inline-suppr --suppress=missingIncludeSystem -I . $sources 2>&1)
+    ;;
+*)
+    echo "unknown tool $tool" >&2
+    exit 2
+    ;;
+esac
+
+if [ -n "$findings" ]; then
+    echo "$findings"
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+echo "$tool: no findings"
+echo "1 passed, 0 failed"
