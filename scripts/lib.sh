@@ -27,6 +27,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 # The end-to-end test's own needs: Xlib and XTest to see and click like a person.
 e2e_packages=(libx11-dev libxtst-dev)
 analysis_packages=(clang-tidy cppcheck)
+bench_packages=(libbenchmark-dev)
 
 # Builds the release preset: the targets named, or everything.
 build_project() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include "scripted_game.h"
 
@@ -78,8 +79,9 @@ void QtWinTest::winScreenShowsPictureWordsAndButtons()
     auto* image = splash->findChild<QLabel*>("Image1");
     QVERIFY(image);
     QCOMPARE(image->geometry(), QRect(0, 0, 336, 264));
-    QCOMPARE(image->pixmap().size(), QSize(1024, 768));
-    QVERIFY(image->hasScaledContents());
+    // The 1024 x 768 picture, stretched to the label when it is decoded.
+    QCOMPARE(QImage::fromData(platform::qt::QtRuntime::compiledWinPicture()).size(), QSize(1024, 768));
+    QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(336, 264));
     QVERIFY2(image->geometry().right() >= splash->width(), "the picture is clipped on the right");
 
     auto* label = splash->findChild<QLabel*>("Label1");
@@ -200,7 +202,7 @@ void QtWinTest::unsolvedBoardStopsThePoll()
 void QtWinTest::pictureThatWillNotDecodeLeavesWordsAndButtons()
 {
     ScriptedGame game(kOneClickFromRed, QByteArray("\x89PNG\r\n\x1a\n not a picture after all"));
-    QTest::ignoreMessage(QtWarningMsg, "panelflip: the win picture could not be decoded; the win screen shows without it");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^panelflip: the win picture could not be decoded"));
     QWidget* splash = win(game);
     QVERIFY(splash);
     QVERIFY(splash->findChild<QLabel*>("Image1")->pixmap().isNull());

@@ -10,11 +10,12 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
+#include "platform/qt/win_picture.h"
 #include "windows/form1.h"
 
 namespace platform::qt {
 
-QtRuntime::QtRuntime(QByteArray winPicture) : winPicture_(std::move(winPicture)) {}
+QtRuntime::QtRuntime(QByteArray winPicture) : winPicture_(std::make_unique<WinPicture>(std::move(winPicture))) {}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -149,7 +150,7 @@ QWidget& QtRuntime::window(Form form)
     if (form == Form::Form1)
         return *mainWindow_;
     if (!splash_)
-        splash_ = new SplashWindow(*frmSplash_, winPicture_, mainWindow_.get());
+        splash_ = new SplashWindow(*frmSplash_, *winPicture_, mainWindow_.get());
     return *splash_;
 }
 

@@ -20,6 +20,7 @@ namespace platform::qt {
 
 class MainWindow;
 class SplashWindow;
+class WinPicture;
 
 // The runtime services on Qt 6 Widgets.
 class QtRuntime : public Runtime {
@@ -56,7 +57,7 @@ private:
     // The window of `form`; the win screen is loaded on first use.
     QWidget& window(Form form);
 
-    QByteArray winPicture_;
+    std::unique_ptr<WinPicture> winPicture_;
     RandomSequence random_;
     QTimer* timer_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;

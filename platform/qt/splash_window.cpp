@@ -1,10 +1,10 @@
 #include "platform/qt/splash_window.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/win_picture.h"
 #include "windows/frm_splash.h"
 
 namespace platform::qt {
@@ -23,7 +23,7 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
 }  // namespace
 
 // A child window of the main window, so the window manager keeps it above it.
-SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, const QByteArray& picture, QWidget* mainWindow)
+SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, WinPicture& picture, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -32,12 +32,7 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, const QByteArray& pict
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(toPixels(windows::kImage1Rect));
-    image->setScaledContents(true);
-    QPixmap pixmap;
-    // A picture that will not decode costs the win screen its picture, not its words or buttons.
-    if (!pixmap.loadFromData(picture))
-        qWarning("panelflip: the win picture could not be decoded; the win screen shows without it");
-    image->setPixmap(pixmap);
+    image->setPixmap(picture.stretchedTo(image->size(), devicePixelRatioF()));
 
     auto* label = new QLabel(toQString(windows::kLabel1Caption), this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -146,17 +146,22 @@ QRect XDesktop::frameRect(WindowId window)
 
 QImage XDesktop::grabScreen()
 {
-    XSync(x_->display, False);
     XWindowAttributes attributes{};
     XGetWindowAttributes(x_->display, x_->root, &attributes);
-    XImage* image = XGetImage(x_->display, x_->root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    return grab({0, 0, attributes.width, attributes.height});
+}
+
+QImage XDesktop::grab(QRect area)
+{
+    XSync(x_->display, False);
+    XImage* image = XGetImage(x_->display, x_->root, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (!image)
         return {};
-    QImage screen(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y) {
+    QImage screen(area.width(), area.height(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(screen.scanLine(y));
-        for (int x = 0; x < attributes.width; ++x) {
+        for (int x = 0; x < area.width(); ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
             line[x] = qRgb(static_cast<int>((pixel & image->red_mask) >> 16),
                            static_cast<int>((pixel & image->green_mask) >> 8), static_cast<int>(pixel & image->blue_mask));

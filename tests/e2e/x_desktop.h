@@ -28,6 +28,8 @@ public:
     QRect frameRect(WindowId window);
 
     QImage grabScreen();
+    // Only `area` of the screen: cheap enough to poll while a window first paints.
+    QImage grab(QRect area);
 
     void moveMouse(QPoint to);
     void click(QPoint at);
