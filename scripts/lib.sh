@@ -28,6 +28,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 e2e_packages=(libx11-dev libxtst-dev)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
+package_packages=(dpkg-dev lintian desktop-file-utils appstream)
 
 # Builds the release preset: the targets named, or everything.
 build_project() {

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "platform/runtime.h"
+#include "windows/version.h"
 
 namespace windows {
 
@@ -37,7 +38,7 @@ private:
     board::Board board_;
 };
 
-inline constexpr std::string_view kForm1Caption = "Panelflip v1.2";
+inline constexpr std::string_view kForm1Caption = "Panelflip v" PANELFLIP_VERSION;
 // The client area is exactly the panel grid.
 inline constexpr int kForm1ClientWidth = 4815;
 inline constexpr int kForm1ClientHeight = 4215;
@@ -60,7 +61,7 @@ inline constexpr std::string_view kInstructionsText =
 
 inline constexpr std::string_view kAboutTitle = "About";
 inline constexpr std::string_view kAboutText =
-    "Panelflip v1.2\r"
+    "Panelflip v" PANELFLIP_VERSION "\r"
     "Twenty-five panels, one colour, any number of clicks.\r"
     "Written by the Panelflip developers in C++.\r";
 

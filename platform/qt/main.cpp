@@ -41,6 +41,8 @@ int main(int argc, char* argv[])
     const QtMessageHandler qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    // Lets the desktop match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.panelflip.Panelflip"));
     for (const QString& message : std::as_const(startupMessages))
         qWarning("%s", qPrintable(message));
 
