@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "report.h"
+#include "resident_memory.h"
 #include "x_desktop.h"
 
 namespace {
@@ -39,12 +40,7 @@ double cpuNanoseconds(qint64 pid)
 
 double residentMiB(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    const auto line = std::ranges::find_if(lines, [](const QByteArray& text) { return text.startsWith("VmRSS:"); });
-    return line == lines.end() ? 0 : line->mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return static_cast<double>(residentKiB(QString::number(pid))) / 1024.0;
 }
 
 // One run: the program from its start to its window mapped and painted.

@@ -6,11 +6,10 @@
 #include <QSet>
 
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include "report.h"
+#include "resident_memory.h"
 #include "scripted_game.h"
 
 using namespace testing;
@@ -19,11 +18,7 @@ namespace {
 
 double residentMiB()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return static_cast<double>(residentKiB()) / 1024.0;
 }
 
 // Notes which panels have been painted since it was last cleared.

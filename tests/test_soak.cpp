@@ -5,10 +5,9 @@
 #include <QLabel>
 #include <QPointer>
 
-#include <fstream>
 #include <random>
-#include <unistd.h>
 
+#include "resident_memory.h"
 #include "scripted_game.h"
 
 using board::Board;
@@ -22,15 +21,6 @@ constexpr int kClicksBetweenWins = 100;  // so 1,000 wins
 constexpr int kClicksBetweenDeals = 37;
 // Every kind of step has happened by then, so later growth is not first-use caching.
 constexpr int kWarmUp = 1000;
-
-long residentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
 
 bool holdsGameColoursOnly(const Board& board)
 {

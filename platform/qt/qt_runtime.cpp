@@ -115,7 +115,6 @@ void QtRuntime::setFrame(Form form, TwipsRect frame)
                   outer.bottom() - inner.bottom()};
     }
     target.setGeometry(toPixels(frame).marginsRemoved(border));
-
 }
 
 void QtRuntime::setEnabled(Form form, bool enabled)
