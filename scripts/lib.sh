@@ -29,6 +29,7 @@ e2e_packages=(libx11-dev libxtst-dev)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 
 # Builds the release preset: the targets named, or everything.
 build_project() {

@@ -61,10 +61,12 @@ bool isDark(QRgb pixel)
 
 // At scale 1 the win screen covers the main window's frame exactly. Scaled, Qt
 // places windows in whole logical pixels while the window manager's border is one
-// device pixel wide, so each edge may be off by up to one logical pixel.
+// device pixel wide, so each edge may be off by up to one logical pixel. Under
+// Wine, the program sees Wine's idea of the frame, not the window manager's, and
+// E2E_FRAME_SLACK says by how much the two differ.
 bool coversFrame(QRect winScreen, QRect mainWindow)
 {
-    const int slack = scale() == 1 ? 0 : scale();
+    const int slack = std::max(scale() == 1 ? 0 : scale(), qEnvironmentVariableIntValue("E2E_FRAME_SLACK"));
     return std::abs(winScreen.left() - mainWindow.left()) <= slack &&
            std::abs(winScreen.top() - mainWindow.top()) <= slack &&
            std::abs(winScreen.right() - mainWindow.right()) <= slack &&
@@ -151,7 +153,12 @@ void EndToEndTest::init()
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale()));
     game_->setProcessEnvironment(environment);
     game_->setProcessChannelMode(QProcess::ForwardedChannels);
-    game_->start(qEnvironmentVariable("PANELFLIP"), {});
+    // PANELFLIP_LAUNCHER runs the game through another program, such as wine.
+    const QString launcher = qEnvironmentVariable("PANELFLIP_LAUNCHER");
+    if (launcher.isEmpty())
+        game_->start(qEnvironmentVariable("PANELFLIP"), {});
+    else
+        game_->start(launcher, {qEnvironmentVariable("PANELFLIP")});
     QVERIFY2(game_->waitForStarted(5000), qPrintable(game_->errorString()));
     main_ = 0;
     const bool shown = waitFor([this] { return mainWindow() != 0; }, 10000);
@@ -169,6 +176,15 @@ void EndToEndTest::init()
                !isRed(outline) && !board.others.contains(outline);
     };
     QVERIFY2(waitFor(painted, kPatience), "the grid was not painted");
+    // Some window systems paint the panels one by one: wait until the screen holds still.
+    QVERIFY2(waitFor(
+                 [this] {
+                     const Cells seen = readBoard().red;
+                     QThread::msleep(100);
+                     return readBoard().red == seen;
+                 },
+                 kPatience),
+             "the grid kept changing");
 }
 
 void EndToEndTest::cleanup()
@@ -245,8 +261,13 @@ void EndToEndTest::openMenu(int index)
     const QPoint caption(starts[index] + px(8), y);
     const QRect under(caption.x(), grid().top() + px(10), px(40), px(30));
     const QImage before = screen_.copy(under);
+    const auto opened = [&] { return desktop_->grabScreen().copy(under) != before; };
     desktop_->click(caption);
-    QVERIFY2(waitFor([&] { return desktop_->grabScreen().copy(under) != before; }, kPatience), "the menu did not open");
+    // Under Wine the click that activates a window can be spent on activating it;
+    // a person would click the menu again.
+    if (!waitFor(opened, 1000))
+        desktop_->click(caption);
+    QVERIFY2(waitFor(opened, kPatience), "the menu did not open");
 }
 
 // The win screen is the game's one other window; it has no title bar to tell it by.
@@ -300,22 +321,6 @@ void EndToEndTest::checkWinScreenLayout(WindowId splash)
     QCOMPARE(client, desktop_->frameRect(splash));  // no title bar, no border
     const auto at = [&](int x, int y) { return screen_.pixel(client.topLeft() + QPoint(px(x), px(y))); };
     const auto isOrange = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190; };
-    // Mapped is not yet painted: until then the screen still shows the main window there.
-    const bool painted = waitFor(
-        [&] {
-            screen_ = desktop_->grabScreen();
-            return isOrange(at(4, 4));
-        },
-        kPatience);
-    QVERIFY2(painted, qPrintable("the picture's corner shows " + colourName(at(4, 4))));
-    const QRgb background = at(2, 268);
-
-    // The picture fills 336 x 264 from the top left: its red board in the middle, orange around.
-    const QRgb middle = at(168, 132);
-    QVERIFY2(qRed(middle) > 150 && qGreen(middle) < 90 && qBlue(middle) < 90, qPrintable(colourName(middle)));
-    QVERIFY(at(168, 262) != background);
-    QCOMPARE(colourName(at(168, 267)), colourName(background));
-
     // Dark pixels of words in a strip of the window, and how far they spread. The
     // window is as tall as the main window's frame, which at a large scale cuts the
     // buttons' lower edge off; the screen below it does not count.
@@ -327,6 +332,23 @@ void EndToEndTest::checkWinScreenLayout(WindowId splash)
                     seen |= QRect(x, y, 1, 1);
         return seen;
     };
+    // Mapped is not yet painted, and some window systems paint the children one by
+    // one: wait for the picture and both buttons' words.
+    waitFor(
+        [&] {
+            screen_ = desktop_->grabScreen();
+            return isOrange(at(4, 4)) && !words(296, 2, 79).isEmpty() && !words(296, 242, 319).isEmpty();
+        },
+        kPatience);
+    QVERIFY2(isOrange(at(4, 4)), qPrintable("the picture's corner shows " + colourName(at(4, 4))));
+    const QRgb background = at(2, 268);
+
+    // The picture fills 336 x 264 from the top left: its red board in the middle, orange around.
+    const QRgb middle = at(168, 132);
+    QVERIFY2(qRed(middle) > 150 && qGreen(middle) < 90 && qBlue(middle) < 90, qPrintable(colourName(middle)));
+    QVERIFY(at(168, 262) != background);
+    QCOMPARE(colourName(at(168, 267)), colourName(background));
+
     const QRect label = words(272, 0, 321);
     QVERIFY2(label.width() > px(60), "no words under the picture");
     QVERIFY2(std::abs(label.center().x() - px(160)) <= px(6), "the words are not centred");
