@@ -3,6 +3,8 @@
 #include <dwmapi.h>
 #include <objbase.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/clock.h"
@@ -25,8 +27,7 @@ std::vector<void (windows::Form1::*)()> menuHandlers()
 {
     std::vector<void (windows::Form1::*)()> handlers;
     for (const windows::Menu& menu : windows::kForm1MenuBar)
-        for (const windows::MenuItem& item : menu.items)
-            handlers.push_back(item.click);
+        std::ranges::transform(menu.items, std::back_inserter(handlers), &windows::MenuItem::click);
     return handlers;
 }
 
