@@ -12,7 +12,7 @@
 #include "resident_memory.h"
 #include "scripted_game.h"
 
-using namespace testing;
+using namespace fixtures;
 
 namespace {
 

@@ -23,7 +23,7 @@ require_packages() {
     apt-get install -y -q "${missing[@]}" >&2
 }
 
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core googletest)
 # The end-to-end test's own needs: Xlib and XTest to see and click like a person.
 e2e_packages=(libx11-dev libxtst-dev)
 analysis_packages=(clang-tidy cppcheck)

@@ -3,28 +3,27 @@
 // Boards in fixtures: one string per grid row, top row first, so a fixture reads
 // like the window. 'R' is red, '.' button face, 'G' a word that is neither (green).
 
-#include <QString>
-#include <QStringList>
-
 #include <algorithm>
+#include <cassert>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
 
-namespace testing {
+namespace fixtures {
 
 inline constexpr auto kForeign = static_cast<board::Colour>(0x0000FF00);
 
 inline board::Board boardFromRows(std::initializer_list<const char*> rows)
 {
-    Q_ASSERT(rows.size() == board::kSide);
+    assert(rows.size() == board::kSide);
     board::Board board;
     int row = 1;
     for (const char* text : rows) {
         for (int column = 1; column <= board::kSide; ++column) {
             const char cell = text[column - 1];
-            Q_ASSERT(cell == 'R' || cell == '.' || cell == 'G');
+            assert(cell == 'R' || cell == '.' || cell == 'G');
             const board::Colour colour = cell == 'R' ? board::Colour::Red
                                          : cell == '.' ? board::Colour::ButtonFace
                                                        : kForeign;
@@ -36,18 +35,18 @@ inline board::Board boardFromRows(std::initializer_list<const char*> rows)
 }
 
 // The same notation, rows joined by '/', for readable comparisons.
-inline QString rowsOf(const board::Board& board)
+inline std::string rowsOf(const board::Board& board)
 {
-    QStringList rows;
+    std::string text;
     for (int row = 1; row <= board::kSide; ++row) {
-        QString text;
+        if (row > 1)
+            text += '/';
         for (int column = 1; column <= board::kSide; ++column) {
             const board::Colour colour = board.colour(board::panelAt({row, column}));
             text += colour == board::Colour::Red ? 'R' : colour == board::Colour::ButtonFace ? '.' : 'G';
         }
-        rows << text;
     }
-    return rows.join('/');
+    return text;
 }
 
 // The 25 draws from which a deal produces `board` (which holds game colours only).
@@ -68,4 +67,4 @@ inline board::Board uniformBoard(board::Colour colour)
     return board;
 }
 
-}  // namespace testing
+}  // namespace fixtures

@@ -3,27 +3,27 @@
 // A recording stand-in for the platform: it hands out scripted draws and a fixed
 // time of day, and writes down what the handlers asked for, in order.
 
-#include <QStringList>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/runtime.h"
 
-namespace testing {
+namespace fixtures {
 
 class FakeRuntime : public platform::Runtime {
 public:
     // Calls in order; consecutive equal calls fold into one entry "call xN".
-    QStringList calls;
+    std::vector<std::string> calls;
     std::deque<float> draws;
     float clock = 45296.5f;
     platform::TwipsRect form1Frame{1500, 3000, 4905, 5160};
     std::set<board::Panel> repainted;
     bool timerEnabled = false;
-    bool splashLoaded = false;
 
     void script(const std::vector<float>& more) { draws.insert(draws.end(), more.begin(), more.end()); }
     void forget()
@@ -34,15 +34,20 @@ public:
 
     float timeOfDay() override
     {
-        record(QStringLiteral("timeOfDay"));
+        record("timeOfDay");
         return clock;
     }
-    void randomize(float seed) override { record(QStringLiteral("randomize %1").arg(seed)); }
+    void randomize(float seed) override
+    {
+        std::ostringstream text;
+        text << "randomize " << seed;
+        record(text.str());
+    }
     float rnd() override
     {
-        record(QStringLiteral("rnd"));
+        record("rnd");
         if (draws.empty()) {
-            QTest::qFail("the handler drew more numbers than the test scripted", __FILE__, __LINE__);
+            ADD_FAILURE() << "the handler drew more numbers than the test scripted";
             return 0.0f;
         }
         const float draw = draws.front();
@@ -52,19 +57,11 @@ public:
     void repaintPanel(board::Panel panel) override { repainted.insert(panel); }
     void messageBox(std::string_view text, std::string_view title) override
     {
-        record(QStringLiteral("messageBox %1: %2").arg(qs(title), qs(text)));
+        record("messageBox " + std::string(title) + ": " + std::string(text));
     }
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
-    void load(platform::Form form) override
-    {
-        record("load " + name(form));
-        splashLoaded = splashLoaded || form == platform::Form::frmSplash;
-    }
-    void unload(platform::Form form) override
-    {
-        record("unload " + name(form));
-        splashLoaded = splashLoaded && form != platform::Form::frmSplash;
-    }
+    void load(platform::Form form) override { record("load " + name(form)); }
+    void unload(platform::Form form) override { record("unload " + name(form)); }
     platform::TwipsRect frame(platform::Form form) override
     {
         record("frame " + name(form));
@@ -72,38 +69,36 @@ public:
     }
     void setFrame(platform::Form form, platform::TwipsRect r) override
     {
-        record(QStringLiteral("setFrame %1 %2,%3 %4x%5").arg(name(form)).arg(r.left).arg(r.top).arg(r.width).arg(r.height));
+        record("setFrame " + name(form) + " " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+               std::to_string(r.width) + "x" + std::to_string(r.height));
     }
     void setEnabled(platform::Form form, bool enabled) override
     {
-        record(QStringLiteral("setEnabled %1 %2").arg(name(form), enabled ? "true" : "false"));
+        record("setEnabled " + name(form) + (enabled ? " true" : " false"));
     }
     void show(platform::Form form) override { record("show " + name(form)); }
     void setFocus(platform::Form form) override { record("setFocus " + name(form)); }
-    void endProgram() override { record(QStringLiteral("endProgram")); }
+    void endProgram() override { record("endProgram"); }
 
 private:
-    static QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-    static QString name(platform::Form form)
-    {
-        return form == platform::Form::Form1 ? QStringLiteral("Form1") : QStringLiteral("frmSplash");
-    }
+    static std::string name(platform::Form form) { return form == platform::Form::Form1 ? "Form1" : "frmSplash"; }
 
-    void record(const QString& call)
+    void record(const std::string& call)
     {
-        if (!calls.isEmpty()) {
-            QString& last = calls.last();
+        if (!calls.empty()) {
+            std::string& last = calls.back();
             if (last == call) {
                 last = call + " x2";
                 return;
             }
-            if (last.startsWith(call + " x")) {
-                last = call + " x" + QString::number(last.mid(call.size() + 2).toInt() + 1);
+            const std::string folded = call + " x";
+            if (last.starts_with(folded)) {
+                last = folded + std::to_string(std::stoi(last.substr(folded.size())) + 1);
                 return;
             }
         }
-        calls << call;
+        calls.push_back(call);
     }
 };
 
-}  // namespace testing
+}  // namespace fixtures

@@ -18,7 +18,7 @@
 #include "windows/form1.h"
 #include "windows/frm_splash.h"
 
-namespace testing {
+namespace fixtures {
 
 class ScriptedRuntime : public platform::qt::QtRuntime {
 public:
@@ -70,6 +70,12 @@ struct ScriptedGame {
     QAction* action(const char* name) { return mainWindow().findChild<QAction*>(QLatin1String(name)); }
 };
 
+// The board notation as a QString, so that Qt Test prints both sides of a failed comparison.
+inline QString boardText(const board::Board& board)
+{
+    return QString::fromStdString(rowsOf(board));
+}
+
 inline QColor paintedColour(QWidget* panel)
 {
     return panel->grab().toImage().pixelColor(panel->width() / 2, panel->height() / 2);
@@ -112,4 +118,4 @@ inline void verifyNoWindowLeft()
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 window(s) left open").arg(left.size())));
 }
 
-}  // namespace testing
+}  // namespace fixtures

@@ -15,8 +15,11 @@ clang-tidy)
         grep -E '(warning|error):')
     ;;
 cppcheck)
-    findings=$(cppcheck --quiet --std=c++20 --language=c++ --library=qt --enable=warning,style,performance,portability \
-        --inline-suppr --suppress=missingIncludeSystem -I . $sources 2>&1)
+    # GoogleTest reads the members of its parameter structs through GetParam(), in
+    # macro-made code that cppcheck does not see; every other finding counts.
+    findings=$(cppcheck --quiet --std=c++20 --language=c++ --library=qt --library=googletest \
+        --enable=warning,style,performance,portability --inline-suppr --suppress=missingIncludeSystem \
+        '--suppress=unusedStructMember:tests/test_*.cpp' -I . $sources 2>&1)
     ;;
 *)
     echo "unknown tool $tool" >&2

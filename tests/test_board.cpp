@@ -1,10 +1,12 @@
 // The puzzle rules on the board value: places, toggle sets, deal and the solved check.
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
+#include <string>
 
 #include "board/board.h"
 #include "board_text.h"
@@ -12,10 +14,7 @@
 using board::Board;
 using board::Colour;
 using board::Panel;
-using namespace testing;
-
-Q_DECLARE_METATYPE(Board)
-Q_DECLARE_METATYPE(Colour)
+using namespace fixtures;
 
 namespace {
 
@@ -31,65 +30,48 @@ Panel randomPanel(std::mt19937& random)
     return static_cast<Panel>(random() % board::kPanelCount) + 1;
 }
 
-}  // namespace
+// Test names from row descriptions: GoogleTest wants letters, digits and underscores.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
 
-class BoardTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void numberingFillsFourColumnsRowByRowThenTheFifthColumn_data();
-    void numberingFillsFourColumnsRowByRowThenTheFifthColumn();
-    void toggleSetIsThePanelAndItsInGridNeighbours_data();
-    void toggleSetIsThePanelAndItsInGridNeighbours();
-    void clickTogglesExactlyTheSet_data();
-    void clickTogglesExactlyTheSet();
-    void clickingTwiceRestoresTheBoard();
-    void movesCommute();
-    void orderOfTogglesInsideAMoveChangesNothing();
-    void foreignColourIsNeverToggled();
-    void dealMapsDrawsBelowOneHalfToButtonFace_data();
-    void dealMapsDrawsBelowOneHalfToButtonFace();
-    void dealDrawsOncePerPanelInPanelOrder();
-    void dealOverwritesEveryPanel();
-    void isAllNeedsEveryPanel_data();
-    void isAllNeedsEveryPanel();
+struct PlaceCase {
+    const char* name;
+    Panel panel;
+    int row;
+    int column;
 };
 
-void BoardTest::numberingFillsFourColumnsRowByRowThenTheFifthColumn_data()
+class NumberingFillsFourColumnsRowByRowThenTheFifthColumn : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(NumberingFillsFourColumnsRowByRowThenTheFifthColumn, PanelAndPlaceAgree)
 {
-    QTest::addColumn<int>("panel");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::newRow("Picture1 top left") << 1 << 1 << 1;
-    QTest::newRow("Picture4 row 1, column 4") << 4 << 1 << 4;
-    QTest::newRow("Picture5 starts row 2") << 5 << 2 << 1;
-    QTest::newRow("Picture13 row 4, column 1") << 13 << 4 << 1;
-    QTest::newRow("Picture20 bottom, column 4") << 20 << 5 << 4;
-    QTest::newRow("Picture21 top right") << 21 << 1 << 5;
-    QTest::newRow("Picture23 row 3, column 5") << 23 << 3 << 5;
-    QTest::newRow("Picture25 bottom right") << 25 << 5 << 5;
+    const PlaceCase& place = GetParam();
+    EXPECT_EQ(board::placeOf(place.panel), (board::Place{place.row, place.column}));
+    EXPECT_EQ(board::panelAt({place.row, place.column}), place.panel);
 }
 
-void BoardTest::numberingFillsFourColumnsRowByRowThenTheFifthColumn()
-{
-    QFETCH(int, panel);
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QCOMPARE(board::placeOf(panel), (board::Place{row, column}));
-    QCOMPARE(board::panelAt({row, column}), panel);
-}
-
-void BoardTest::toggleSetIsThePanelAndItsInGridNeighbours_data()
-{
-    QTest::addColumn<int>("panel");
-    for (const Panel panel : board::kPanels)
-        QTest::addRow("Picture%d", panel) << panel;
-}
+INSTANTIATE_TEST_SUITE_P(Grid, NumberingFillsFourColumnsRowByRowThenTheFifthColumn,
+                         testing::Values(PlaceCase{"Picture1 top left", 1, 1, 1},
+                                         PlaceCase{"Picture4 row 1 column 4", 4, 1, 4},
+                                         PlaceCase{"Picture5 starts row 2", 5, 2, 1},
+                                         PlaceCase{"Picture13 row 4 column 1", 13, 4, 1},
+                                         PlaceCase{"Picture20 bottom column 4", 20, 5, 4},
+                                         PlaceCase{"Picture21 top right", 21, 1, 5},
+                                         PlaceCase{"Picture23 row 3 column 5", 23, 3, 5},
+                                         PlaceCase{"Picture25 bottom right", 25, 5, 5}),
+                         caseName<PlaceCase>);
 
 // Checked against the geometry, so a typo in the toggle table cannot hide.
-void BoardTest::toggleSetIsThePanelAndItsInGridNeighbours()
+class ToggleSetIsThePanelAndItsInGridNeighbours : public testing::TestWithParam<Panel> {};
+
+TEST_P(ToggleSetIsThePanelAndItsInGridNeighbours, ForPanel)
 {
-    QFETCH(int, panel);
+    const Panel panel = GetParam();
     const board::Place at = board::placeOf(panel);
     std::set<Panel> expected{panel};
     for (const board::Place step : {board::Place{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
@@ -98,42 +80,47 @@ void BoardTest::toggleSetIsThePanelAndItsInGridNeighbours()
             expected.insert(board::panelAt(neighbour));
     }
     const std::span<const Panel> set = board::toggleSet(panel);
-    QCOMPARE(std::set<Panel>(set.begin(), set.end()), expected);
-    QCOMPARE(set.size(), expected.size());  // no panel twice
+    EXPECT_EQ(std::set<Panel>(set.begin(), set.end()), expected);
+    EXPECT_EQ(set.size(), expected.size());  // no panel twice
 }
 
-void BoardTest::clickTogglesExactlyTheSet_data()
+INSTANTIATE_TEST_SUITE_P(Grid, ToggleSetIsThePanelAndItsInGridNeighbours, testing::Range(1, board::kPanelCount + 1),
+                         [](const testing::TestParamInfo<Panel>& info) { return "Picture" + std::to_string(info.param); });
+
+struct ClickCase {
+    const char* name;
+    Panel panel;
+    Board before;
+    Board after;
+};
+
+class ClickTogglesExactlyTheSet : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickTogglesExactlyTheSet, OnTheBoard)
 {
-    QTest::addColumn<int>("panel");
-    QTest::addColumn<Board>("before");
-    QTest::addColumn<Board>("after");
-    const Board grey = uniformBoard(Colour::ButtonFace);
-    QTest::newRow("Picture1 corner: 1, 2, 5")
-        << 1 << grey << boardFromRows({"RR...", "R....", ".....", ".....", "....."});
-    QTest::newRow("Picture4: 3, 4, 8 and 21 of the fifth column")
-        << 4 << grey << boardFromRows({"..RRR", "...R.", ".....", ".....", "....."});
-    QTest::newRow("Picture13 row 4, column 1: no far end of another row")
-        << 13 << grey << boardFromRows({".....", ".....", "R....", "RR...", "R...."});
-    QTest::newRow("Picture22 edge of the fifth column")
-        << 22 << grey << boardFromRows({"....R", "...RR", "....R", ".....", "....."});
-    QTest::newRow("Picture11 on all red turns 7, 10, 11, 12, 15 grey")
-        << 11 << uniformBoard(Colour::Red) << boardFromRows({"RRRRR", "RR.RR", "R...R", "RR.RR", "RRRRR"});
-    QTest::newRow("Picture7 on a mixed board")
-        << 7 << boardFromRows({"R.R.R", ".R.R.", "R.R.R", ".....", "RRRRR"})
-        << boardFromRows({"R...R", "..R..", "R...R", ".....", "RRRRR"});
+    Board board = GetParam().before;
+    board.click(GetParam().panel);
+    EXPECT_EQ(rowsOf(board), rowsOf(GetParam().after));
 }
 
-void BoardTest::clickTogglesExactlyTheSet()
-{
-    QFETCH(int, panel);
-    QFETCH(Board, before);
-    QFETCH(Board, after);
-    Board board = before;
-    board.click(panel);
-    QCOMPARE(rowsOf(board), rowsOf(after));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ClickTogglesExactlyTheSet,
+    testing::Values(
+        ClickCase{"Picture1 corner: 1, 2, 5", 1, uniformBoard(Colour::ButtonFace),
+                  boardFromRows({"RR...", "R....", ".....", ".....", "....."})},
+        ClickCase{"Picture4: 3, 4, 8 and 21 of the fifth column", 4, uniformBoard(Colour::ButtonFace),
+                  boardFromRows({"..RRR", "...R.", ".....", ".....", "....."})},
+        ClickCase{"Picture13 row 4, column 1: no far end of another row", 13, uniformBoard(Colour::ButtonFace),
+                  boardFromRows({".....", ".....", "R....", "RR...", "R...."})},
+        ClickCase{"Picture22 edge of the fifth column", 22, uniformBoard(Colour::ButtonFace),
+                  boardFromRows({"....R", "...RR", "....R", ".....", "....."})},
+        ClickCase{"Picture11 on all red turns 7, 10, 11, 12, 15 grey", 11, uniformBoard(Colour::Red),
+                  boardFromRows({"RRRRR", "RR.RR", "R...R", "RR.RR", "RRRRR"})},
+        ClickCase{"Picture7 on a mixed board", 7, boardFromRows({"R.R.R", ".R.R.", "R.R.R", ".....", "RRRRR"}),
+                  boardFromRows({"R...R", "..R..", "R...R", ".....", "RRRRR"})}),
+    caseName<ClickCase>);
 
-void BoardTest::clickingTwiceRestoresTheBoard()
+TEST(Rules, ClickingTwiceRestoresTheBoard)
 {
     std::mt19937 random(7);
     for (int trial = 0; trial < 200; ++trial) {
@@ -141,13 +128,13 @@ void BoardTest::clickingTwiceRestoresTheBoard()
         const Board before = board;
         const Panel panel = randomPanel(random);
         board.click(panel);
-        QVERIFY(board != before);
+        EXPECT_NE(board, before);
         board.click(panel);
-        QCOMPARE(rowsOf(board), rowsOf(before));
+        ASSERT_EQ(rowsOf(board), rowsOf(before));
     }
 }
 
-void BoardTest::movesCommute()
+TEST(Rules, MovesCommute)
 {
     std::mt19937 random(11);
     for (int trial = 0; trial < 200; ++trial) {
@@ -160,11 +147,11 @@ void BoardTest::movesCommute()
         Board backwards = start;
         backwards.click(second);
         backwards.click(first);
-        QCOMPARE(rowsOf(forwards), rowsOf(backwards));
+        ASSERT_EQ(rowsOf(forwards), rowsOf(backwards));
     }
 }
 
-void BoardTest::orderOfTogglesInsideAMoveChangesNothing()
+TEST(Rules, OrderOfTogglesInsideAMoveChangesNothing)
 {
     std::mt19937 random(13);
     for (int trial = 0; trial < 200; ++trial) {
@@ -178,48 +165,52 @@ void BoardTest::orderOfTogglesInsideAMoveChangesNothing()
             shuffled.setColour(toggledPanel, board::toggled(shuffled.colour(toggledPanel)));
         Board clicked = start;
         clicked.click(panel);
-        QCOMPARE(rowsOf(shuffled), rowsOf(clicked));
+        ASSERT_EQ(rowsOf(shuffled), rowsOf(clicked));
     }
 }
 
-void BoardTest::foreignColourIsNeverToggled()
+TEST(Rules, ForeignColourIsNeverToggled)
 {
     Board board = boardFromRows({"GR...", ".....", ".....", ".....", "....."});
     board.click(1);
-    QCOMPARE(rowsOf(board), QStringLiteral("G..../R..../...../...../....."));
-    QCOMPARE(board.colour(1), kForeign);
+    EXPECT_EQ(rowsOf(board), "G..../R..../...../...../.....");
+    EXPECT_EQ(board.colour(1), kForeign);
 }
 
-void BoardTest::dealMapsDrawsBelowOneHalfToButtonFace_data()
-{
-    QTest::addColumn<float>("draw");
-    QTest::addColumn<Colour>("colour");
-    QTest::newRow("0") << 0.0f << Colour::ButtonFace;
-    QTest::newRow("just below one half") << std::nextafter(0.5f, 0.0f) << Colour::ButtonFace;
-    QTest::newRow("one half") << 0.5f << Colour::Red;
-    QTest::newRow("largest draw") << std::nextafter(1.0f, 0.0f) << Colour::Red;
-}
+struct DrawCase {
+    const char* name;
+    float draw;
+    Colour colour;
+};
 
-void BoardTest::dealMapsDrawsBelowOneHalfToButtonFace()
+class DealMapsDrawsBelowOneHalfToButtonFace : public testing::TestWithParam<DrawCase> {};
+
+TEST_P(DealMapsDrawsBelowOneHalfToButtonFace, EveryPanel)
 {
-    QFETCH(float, draw);
-    QFETCH(Colour, colour);
     Board board = boardFromRows({"R.R.R", ".R.R.", "R.R.R", ".R.R.", "R.R.R"});
+    const float draw = GetParam().draw;
     board.deal([draw] { return draw; });
-    QVERIFY(board.isAll(colour));
+    EXPECT_TRUE(board.isAll(GetParam().colour)) << rowsOf(board);
 }
 
-void BoardTest::dealDrawsOncePerPanelInPanelOrder()
+INSTANTIATE_TEST_SUITE_P(Deal, DealMapsDrawsBelowOneHalfToButtonFace,
+                         testing::Values(DrawCase{"zero", 0.0f, Colour::ButtonFace},
+                                         DrawCase{"just below one half", std::nextafter(0.5f, 0.0f), Colour::ButtonFace},
+                                         DrawCase{"one half", 0.5f, Colour::Red},
+                                         DrawCase{"largest draw", std::nextafter(1.0f, 0.0f), Colour::Red}),
+                         caseName<DrawCase>);
+
+TEST(Deal, DrawsOncePerPanelInPanelOrder)
 {
     // Draw n goes to Picture n: a row-major deal would put draw 5 in the top right corner.
     int draws = 0;
     Board board;
     board.deal([&draws] { return ++draws == 5 || draws == 21 ? 0.75f : 0.25f; });
-    QCOMPARE(draws, 25);
-    QCOMPARE(rowsOf(board), QStringLiteral("....R/R..../...../...../....."));
+    EXPECT_EQ(draws, 25);
+    EXPECT_EQ(rowsOf(board), "....R/R..../...../...../.....");
 }
 
-void BoardTest::dealOverwritesEveryPanel()
+TEST(Deal, OverwritesEveryPanel)
 {
     const Board target = boardFromRows({"R..R.", ".RR..", "....R", "R...R", ".R.R."});
     for (const Board& before : {uniformBoard(Colour::Red), uniformBoard(Colour::ButtonFace), uniformBoard(kForeign)}) {
@@ -227,33 +218,36 @@ void BoardTest::dealOverwritesEveryPanel()
         const std::vector<float> draws = drawsFor(target);
         auto next = draws.begin();
         board.deal([&next] { return *next++; });
-        QCOMPARE(rowsOf(board), rowsOf(target));
+        EXPECT_EQ(rowsOf(board), rowsOf(target));
     }
 }
 
-void BoardTest::isAllNeedsEveryPanel_data()
+struct SolvedCase {
+    const char* name;
+    Board board;
+    bool allButtonFace;
+    bool allRed;
+};
+
+class IsAllNeedsEveryPanel : public testing::TestWithParam<SolvedCase> {};
+
+TEST_P(IsAllNeedsEveryPanel, OfOneColour)
 {
-    QTest::addColumn<Board>("board");
-    QTest::addColumn<bool>("allButtonFace");
-    QTest::addColumn<bool>("allRed");
-    QTest::newRow("all button face") << uniformBoard(Colour::ButtonFace) << true << false;
-    QTest::newRow("all red") << uniformBoard(Colour::Red) << false << true;
-    QTest::newRow("24 red and Picture21 grey")
-        << boardFromRows({"RRRR.", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}) << false << false;
-    QTest::newRow("24 grey and Picture17 red")
-        << boardFromRows({".....", ".....", ".....", ".....", "R...."}) << false << false;
-    QTest::newRow("24 red and a foreign colour")
-        << boardFromRows({"RRRRR", "RRRRR", "RRGRR", "RRRRR", "RRRRR"}) << false << false;
+    EXPECT_EQ(GetParam().board.isAll(Colour::ButtonFace), GetParam().allButtonFace);
+    EXPECT_EQ(GetParam().board.isAll(Colour::Red), GetParam().allRed);
 }
 
-void BoardTest::isAllNeedsEveryPanel()
-{
-    QFETCH(Board, board);
-    QFETCH(bool, allButtonFace);
-    QFETCH(bool, allRed);
-    QCOMPARE(board.isAll(Colour::ButtonFace), allButtonFace);
-    QCOMPARE(board.isAll(Colour::Red), allRed);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Poll, IsAllNeedsEveryPanel,
+    testing::Values(
+        SolvedCase{"all button face", uniformBoard(Colour::ButtonFace), true, false},
+        SolvedCase{"all red", uniformBoard(Colour::Red), false, true},
+        SolvedCase{"24 red and Picture21 grey", boardFromRows({"RRRR.", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}), false,
+                   false},
+        SolvedCase{"24 grey and Picture17 red", boardFromRows({".....", ".....", ".....", ".....", "R...."}), false,
+                   false},
+        SolvedCase{"24 red and a foreign colour", boardFromRows({"RRRRR", "RRRRR", "RRGRR", "RRRRR", "RRRRR"}), false,
+                   false}),
+    caseName<SolvedCase>);
 
-QTEST_APPLESS_MAIN(BoardTest)
-#include "test_board.moc"
+}  // namespace

@@ -7,7 +7,7 @@
 
 using board::Board;
 using board::Colour;
-using namespace testing;
+using namespace fixtures;
 
 namespace {
 
@@ -104,14 +104,14 @@ void QtGameTest::mouseClickTogglesThePanelsSet()
     expected.click(panel);
 
     clickGridAt(game.mainWindow(), game.panel(panel)->geometry().center());
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(expected));
+    QCOMPARE(boardText(game.form1.board()), boardText(expected));
     for (const board::Panel toggled : board::toggleSet(panel)) {
         const QColor painted = paintedColour(game.panel(toggled));
         QCOMPARE(painted == QColor(255, 0, 0), expected.colour(toggled) == Colour::Red);
     }
 
     clickGridAt(game.mainWindow(), game.panel(panel)->geometry().center());
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kMixed));
+    QCOMPARE(boardText(game.form1.board()), boardText(kMixed));
 }
 
 void QtGameTest::clickOnAnOverlapStripTogglesOneSet()
@@ -124,8 +124,8 @@ void QtGameTest::clickOnAnOverlapStripTogglesOneSet()
     by6.click(6);
     Board by7 = kMixed;
     by7.click(7);
-    const QString result = rowsOf(game.form1.board());
-    QVERIFY2(result == rowsOf(by6) || result == rowsOf(by7), qPrintable(result));
+    const QString result = boardText(game.form1.board());
+    QVERIFY2(result == boardText(by6) || result == boardText(by7), qPrintable(result));
 }
 
 void QtGameTest::pressOnOnePanelAndReleaseOnAnotherIsNoClick()
@@ -136,7 +136,7 @@ void QtGameTest::pressOnOnePanelAndReleaseOnAnotherIsNoClick()
     const QPoint onPicture1 = game.panel(1)->mapTo(&game.mainWindow(), QPoint(30, 30));
     QTest::mousePress(window, Qt::LeftButton, {}, onPicture1);
     QTest::mouseRelease(window, Qt::LeftButton, {}, onPicture1 + QPoint(130, 0));
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kMixed));
+    QCOMPARE(boardText(game.form1.board()), boardText(kMixed));
 }
 
 void QtGameTest::menuBarShowsFileAndHelp()
@@ -161,7 +161,7 @@ void QtGameTest::newGameDealsAgain()
     const Board next = boardFromRows({"RRRRR", "R...R", "R...R", "R...R", "RRRRR"});
     game.runtime.script(next);
     game.action("mnuNew")->trigger();
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(next));
+    QCOMPARE(boardText(game.form1.board()), boardText(next));
     QCOMPARE(paintedColour(game.panel(1)), QColor(255, 0, 0));
     QVERIFY(paintedColour(game.panel(11)) != QColor(255, 0, 0));
 }

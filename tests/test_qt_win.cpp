@@ -8,7 +8,7 @@
 
 using board::Board;
 using board::Colour;
-using namespace testing;
+using namespace fixtures;
 
 namespace {
 
@@ -63,7 +63,7 @@ void QtWinTest::winScreenCoversTheMovedMainWindowWithTheNextBoardBehind()
     QWidget* splash = win(game);
     QVERIFY(splash);
     QCOMPARE(splash->frameGeometry(), game.mainWindow().frameGeometry());
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
     QVERIFY(splash->isEnabled());
     QVERIFY2(game.mainWindow().isEnabled(), "the win screen is modeless");
 }
@@ -111,7 +111,7 @@ void QtWinTest::escapeDoesNotCloseTheWinScreen()
     QTest::keyClick(splash, Qt::Key_Escape);
     QTest::keyClick(splash, Qt::Key_Return);
     QVERIFY(splash->isVisible());
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
 }
 
 void QtWinTest::dealThatComesOutSolvedWinsWithoutAClick()
@@ -119,7 +119,7 @@ void QtWinTest::dealThatComesOutSolvedWinsWithoutAClick()
     ScriptedGame game(uniformBoard(Colour::Red));
     game.runtime.script(kNext);
     QTRY_VERIFY(game.splash() && game.splash()->isVisible());
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
 }
 
 void QtWinTest::winWhileTheWinScreenIsOpenReusesIt()
@@ -129,7 +129,7 @@ void QtWinTest::winWhileTheWinScreenIsOpenReusesIt()
     QVERIFY(first);
     game.mainWindow().move(40, 50);
     dealSolvedBoard(game, Colour::ButtonFace);
-    QTRY_COMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+    QTRY_COMPARE(boardText(game.form1.board()), boardText(kNext));
     QCOMPARE(game.splash(), first.data());
     QCOMPARE(first->frameGeometry(), game.mainWindow().frameGeometry());
 }
@@ -144,7 +144,7 @@ void QtWinTest::playAgainDestroysTheWinScreenAndFocusesTheMainWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(first.isNull(), "Play Again unloads the win screen");
     QTRY_COMPARE(QApplication::activeWindow(), &game.mainWindow());
-    QCOMPARE(rowsOf(game.form1.board()), rowsOf(kNext));
+    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
 
     dealSolvedBoard(game, Colour::Red);
     QTRY_VERIFY(game.splash() && game.splash()->isVisible());

@@ -1,45 +1,39 @@
-// The runtime's random sequence and clock.
+// The runtime's random sequence and clock, shared by every back end.
 
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "platform/clock.h"
 #include "platform/random.h"
 
 using platform::RandomSequence;
 
-class RandomTest : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void rawDrawsMapIntoTheUnitInterval_data();
-    void rawDrawsMapIntoTheUnitInterval();
-    void drawsStayInTheUnitIntervalAndAreUniform();
-    void sameSeedRepeatsTheSequence();
-    void seedsApartByAFractionGiveDifferentSequences();
-    void timeOfDayIsSecondsSinceMidnight();
+struct RawCase {
+    const char* name;
+    std::uint32_t raw;
+    float expected;
 };
 
-void RandomTest::rawDrawsMapIntoTheUnitInterval_data()
+class RawDrawsMapIntoTheUnitInterval : public testing::TestWithParam<RawCase> {};
+
+TEST_P(RawDrawsMapIntoTheUnitInterval, Exactly)
 {
-    QTest::addColumn<quint32>("raw");
-    QTest::addColumn<float>("expected");
-    QTest::newRow("zero") << 0u << 0.0f;
-    QTest::newRow("low bits alone stay zero") << 0xFFu << 0.0f;
-    QTest::newRow("one half") << 0x80000000u << 0.5f;
-    // A float conversion of the whole word would round this one up to exactly 1.
-    QTest::newRow("largest raw draw") << 0xFFFFFFFFu << std::nextafter(1.0f, 0.0f);
+    EXPECT_EQ(platform::unitFloat(GetParam().raw), GetParam().expected);
 }
 
-void RandomTest::rawDrawsMapIntoTheUnitInterval()
-{
-    QFETCH(quint32, raw);
-    QFETCH(float, expected);
-    QCOMPARE(platform::unitFloat(raw), expected);
-}
+// A float conversion of the whole word would round the largest one up to exactly 1.
+INSTANTIATE_TEST_SUITE_P(Random, RawDrawsMapIntoTheUnitInterval,
+                         testing::Values(RawCase{"zero", 0u, 0.0f}, RawCase{"low_bits_alone_stay_zero", 0xFFu, 0.0f},
+                                         RawCase{"one_half", 0x80000000u, 0.5f},
+                                         RawCase{"largest_raw_draw", 0xFFFFFFFFu, std::nextafter(1.0f, 0.0f)}),
+                         [](const testing::TestParamInfo<RawCase>& info) { return std::string(info.param.name); });
 
-void RandomTest::drawsStayInTheUnitIntervalAndAreUniform()
+TEST(Random, DrawsStayInTheUnitIntervalAndAreUniform)
 {
     RandomSequence random;
     random.reseed(43210.5f);
@@ -47,25 +41,25 @@ void RandomTest::drawsStayInTheUnitIntervalAndAreUniform()
     int below = 0;
     for (int i = 0; i < kDraws; ++i) {
         const float draw = random.next();
-        QVERIFY(draw >= 0.0f && draw < 1.0f);
+        ASSERT_TRUE(draw >= 0.0f && draw < 1.0f) << draw;
         below += draw < 0.5f;
     }
     // Five standard deviations of a fair coin over 100,000 tosses.
-    QVERIFY2(std::abs(below - kDraws / 2) < 800, qPrintable(QString::number(below)));
+    EXPECT_LT(std::abs(below - kDraws / 2), 800) << below;
 }
 
-void RandomTest::sameSeedRepeatsTheSequence()
+TEST(Random, SameSeedRepeatsTheSequence)
 {
     RandomSequence random;
     random.reseed(1234.25f);
     const float first = random.next();
     const float second = random.next();
     random.reseed(1234.25f);
-    QCOMPARE(random.next(), first);
-    QCOMPARE(random.next(), second);
+    EXPECT_EQ(random.next(), first);
+    EXPECT_EQ(random.next(), second);
 }
 
-void RandomTest::seedsApartByAFractionGiveDifferentSequences()
+TEST(Random, SeedsApartByAFractionGiveDifferentSequences)
 {
     RandomSequence a;
     RandomSequence b;
@@ -74,18 +68,24 @@ void RandomTest::seedsApartByAFractionGiveDifferentSequences()
     bool differ = false;
     for (int i = 0; i < 25; ++i)
         differ = (a.next() != b.next()) || differ;
-    QVERIFY(differ);
+    EXPECT_TRUE(differ);
 }
 
-void RandomTest::timeOfDayIsSecondsSinceMidnight()
+TEST(Clock, TimeOfDayIsSecondsSinceMidnight)
 {
     const float seconds = platform::secondsSinceMidnight();
-    QVERIFY(seconds >= 0.0f && seconds < 86400.0f);
-    const QTime now = QTime::currentTime();
+    ASSERT_TRUE(seconds >= 0.0f && seconds < 86400.0f) << seconds;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    const auto expected = static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
     // Tolerates a midnight rollover between the two readings.
-    const float difference = std::abs(static_cast<float>(now.msecsSinceStartOfDay()) / 1000.0f - seconds);
-    QVERIFY2(difference < 2.0f || difference > 86398.0f, qPrintable(QString::number(difference)));
+    const float difference = std::abs(expected - seconds);
+    EXPECT_TRUE(difference < 2.0f || difference > 86398.0f) << difference;
 }
 
-QTEST_APPLESS_MAIN(RandomTest)
-#include "test_random.moc"
+}  // namespace

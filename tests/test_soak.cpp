@@ -12,7 +12,7 @@
 
 using board::Board;
 using board::Colour;
-using namespace testing;
+using namespace fixtures;
 
 namespace {
 
@@ -92,7 +92,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
         }
         QVERIFY2(game.form1.board() == expected,
                  qPrintable(QStringLiteral("click %1 on Picture%2: %3, expected %4")
-                                .arg(click).arg(panel).arg(rowsOf(game.form1.board()), rowsOf(expected))));
+                                .arg(click).arg(panel).arg(boardText(game.form1.board()), boardText(expected))));
 
         if (click % kClicksBetweenDeals == 0) {
             game.action("mnuNew")->trigger();

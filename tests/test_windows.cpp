@@ -1,6 +1,9 @@
 // The two windows' handlers, against a recording platform.
 
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "board_text.h"
 #include "fake_runtime.h"
@@ -10,252 +13,221 @@
 
 using board::Board;
 using board::Colour;
-using namespace testing;
-
-Q_DECLARE_METATYPE(Board)
+using namespace fixtures;
+using Calls = std::vector<std::string>;
 
 namespace {
 
-// A Form1 whose board is `board`, dealt through the real deal, with the log cleared.
-void deal(windows::Form1& form1, FakeRuntime& runtime, const Board& board)
-{
-    runtime.script(drawsFor(board));
-    form1.mnuNew_Click();
-    runtime.forget();
-}
+const Calls kWinSequence{"load frmSplash", "frame Form1", "setFrame frmSplash 1500,3000 4905x5160",
+                         "setEnabled frmSplash true", "show frmSplash", "rnd x25"};
 
-}  // namespace
+// A Form1 with a fake platform; `deal` gives it a board through the real deal and clears the log.
+struct Form1Test : testing::Test {
+    FakeRuntime runtime;
+    windows::Form1 form1{runtime};
 
-class WindowsTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void loadSeedsFromTheTimeOfDayThenDeals();
-    void twoDealsContinueOneSequence();
-    void newGameReplacesAllColours();
-    void panelClickTogglesAndRepaintsItsSet();
-    void menuBarHasTheFileAndHelpItemsInOrder();
-    void menuItemsRunTheirHandlers();
-    void instructionsBoxShowsTheExactText();
-    void aboutBoxEndsWithACarriageReturn();
-    void quitEndsTheProgram();
-    void tickWithoutWinDisablesTheTimerAndDoesNothingElse_data();
-    void tickWithoutWinDisablesTheTimerAndDoesNothingElse();
-    void tickOnAUniformBoardRunsTheWinSequence_data();
-    void tickOnAUniformBoardRunsTheWinSequence();
-    void oneTickWinsTwiceWhenTheNewDealIsAllRed();
-    void dealThatComesOutSolvedWinsWithoutAClick();
-    void playAgainDisablesUnloadsAndFocusesTheMainWindow();
-    void quitOnTheWinScreenEndsTheProgram();
+    void deal(const Board& board)
+    {
+        runtime.script(drawsFor(board));
+        form1.mnuNew_Click();
+        runtime.forget();
+    }
 };
 
-void WindowsTest::loadSeedsFromTheTimeOfDayThenDeals()
+TEST_F(Form1Test, LoadSeedsFromTheTimeOfDayThenDeals)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
     const Board board = boardFromRows({"R....", ".R...", "..R..", "...R.", "....R"});
     runtime.script(drawsFor(board));
     form1.Form_Load();
-    QCOMPARE(runtime.calls, QStringList({"timeOfDay", "randomize 45296.5", "rnd x25"}));
-    QCOMPARE(rowsOf(form1.board()), rowsOf(board));
-    QCOMPARE(runtime.repainted.size(), std::size_t{25});
-    QVERIFY(runtime.timerEnabled);
+    EXPECT_EQ(runtime.calls, (Calls{"timeOfDay", "randomize 45296.5", "rnd x25"}));
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(board));
+    EXPECT_EQ(runtime.repainted.size(), 25u);
+    EXPECT_TRUE(runtime.timerEnabled);
 }
 
-void WindowsTest::twoDealsContinueOneSequence()
+TEST_F(Form1Test, TwoDealsContinueOneSequence)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
     const Board first = boardFromRows({"RRRRR", ".....", ".....", ".....", "....."});
     const Board second = boardFromRows({".....", ".....", ".....", ".....", "RRRRR"});
     runtime.script(drawsFor(first));
     runtime.script(drawsFor(second));
     form1.Form_Load();
-    QCOMPARE(rowsOf(form1.board()), rowsOf(first));
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(first));
     form1.mnuNew_Click();
-    QCOMPARE(rowsOf(form1.board()), rowsOf(second));
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(second));
     // Seeded once, at load: the second deal goes on drawing from the same sequence.
-    QCOMPARE(runtime.calls, QStringList({"timeOfDay", "randomize 45296.5", "rnd x50"}));
+    EXPECT_EQ(runtime.calls, (Calls{"timeOfDay", "randomize 45296.5", "rnd x50"}));
 }
 
-void WindowsTest::newGameReplacesAllColours()
+TEST_F(Form1Test, NewGameReplacesAllColours)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
-    deal(form1, runtime, boardFromRows({"RR...", "RR...", "RR...", "RR...", "RR..."}));
+    deal(boardFromRows({"RR...", "RR...", "RR...", "RR...", "RR..."}));
     const Board next = boardFromRows({"..RRR", "..RRR", "..RRR", "..RRR", "..RRR"});
     runtime.script(drawsFor(next));
     form1.mnuNew_Click();
-    QCOMPARE(rowsOf(form1.board()), rowsOf(next));
-    QCOMPARE(runtime.repainted.size(), std::size_t{25});
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(next));
+    EXPECT_EQ(runtime.repainted.size(), 25u);
 }
 
-void WindowsTest::panelClickTogglesAndRepaintsItsSet()
+TEST_F(Form1Test, PanelClickTogglesAndRepaintsItsSet)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
-    deal(form1, runtime, uniformBoard(Colour::Red));
+    deal(uniformBoard(Colour::Red));
     runtime.timerEnabled = false;
     form1.Picture_Click(8);
-    QCOMPARE(rowsOf(form1.board()), QStringLiteral("RRR.R/RR.../RRR.R/RRRRR/RRRRR"));
-    QCOMPARE(runtime.repainted, (std::set<board::Panel>{4, 7, 8, 12, 22}));
-    QVERIFY2(runtime.timerEnabled, "a changed board must be polled");
-    QVERIFY(runtime.calls.isEmpty());
+    EXPECT_EQ(rowsOf(form1.board()), "RRR.R/RR.../RRR.R/RRRRR/RRRRR");
+    EXPECT_EQ(runtime.repainted, (std::set<board::Panel>{4, 7, 8, 12, 22}));
+    EXPECT_TRUE(runtime.timerEnabled) << "a changed board must be polled";
+    EXPECT_TRUE(runtime.calls.empty());
 }
 
-void WindowsTest::menuBarHasTheFileAndHelpItemsInOrder()
+TEST(Menus, BarHasTheFileAndHelpItemsInOrder)
 {
-    const auto text = [](std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); };
-    QStringList bar;
+    std::vector<std::string> bar;
     for (const windows::Menu& menu : windows::kForm1MenuBar) {
-        QStringList items;
+        std::string line;
+        line.append(menu.name).append("=").append(menu.caption).append(":");
         for (const windows::MenuItem& item : menu.items)
-            items << text(item.name) + "=" + text(item.caption);
-        bar << text(menu.name) + "=" + text(menu.caption) + ": " + items.join(", ");
+            line.append(" ").append(item.name).append("=").append(item.caption);
+        bar.push_back(line);
     }
-    QCOMPARE(bar, QStringList({"mnuFile=File: mnuNew=New Game, mnuDash=-, mnuQuit=Quit",
-                               "mnuHelp=Help: mnuInstr=Instructions, mnuDash2=-, mnuAbout=About"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"mnuFile=File: mnuNew=New Game mnuDash=- mnuQuit=Quit",
+                                             "mnuHelp=Help: mnuInstr=Instructions mnuDash2=- mnuAbout=About"}));
 }
 
-void WindowsTest::menuItemsRunTheirHandlers()
+TEST_F(Form1Test, MenuItemsRunTheirHandlers)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
-    QStringList effects;
+    std::vector<std::string> effects;
     for (const windows::Menu& menu : windows::kForm1MenuBar) {
         for (const windows::MenuItem& item : menu.items) {
-            QCOMPARE(item.click == nullptr, item.isSeparator());
+            EXPECT_EQ(item.click == nullptr, item.isSeparator());
             if (item.isSeparator())
                 continue;
             runtime.script(std::vector<float>(25, 0.75f));
             runtime.forget();
             (form1.*item.click)();
-            effects << runtime.calls.first().section(':', 0, 0);
+            effects.push_back(runtime.calls.front().substr(0, runtime.calls.front().find(':')));
             runtime.draws.clear();
         }
     }
-    QCOMPARE(effects, QStringList({"rnd x25", "endProgram", "messageBox Instructions", "messageBox About"}));
+    EXPECT_EQ(effects,
+              (std::vector<std::string>{"rnd x25", "endProgram", "messageBox Instructions", "messageBox About"}));
 }
 
-void WindowsTest::instructionsBoxShowsTheExactText()
+TEST_F(Form1Test, InstructionsBoxShowsTheExactText)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
     form1.mnuInstr_Click();
-    QCOMPARE(runtime.calls,
-             QStringList({"messageBox Instructions: "
-                          "The objective of the game is to turn all the panels to either the\r"
-                          " 'on' or 'off' position.\r\r"
-                          "When you click on a panel, that panel and all panels\r"
-                          "surrounding it change their state."}));
+    EXPECT_EQ(runtime.calls, (Calls{"messageBox Instructions: "
+                                    "The objective of the game is to turn all the panels to either the\r"
+                                    " 'on' or 'off' position.\r\r"
+                                    "When you click on a panel, that panel and all panels\r"
+                                    "surrounding it change their state."}));
 }
 
-void WindowsTest::aboutBoxEndsWithACarriageReturn()
+TEST_F(Form1Test, AboutBoxEndsWithACarriageReturn)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
     form1.mnuAbout_Click();
-    QCOMPARE(runtime.calls.size(), 1);
-    const QString call = runtime.calls.first();
-    QVERIFY2(call.startsWith("messageBox About: Panelflip v1.2\r"), qPrintable(call));
-    QVERIFY(call.endsWith('\r'));
-    QCOMPARE(call.count('\r'), 3);
-    QVERIFY(!call.contains('\n'));
+    ASSERT_EQ(runtime.calls.size(), 1u);
+    const std::string& call = runtime.calls.front();
+    EXPECT_TRUE(call.starts_with("messageBox About: Panelflip v1.2\r")) << call;
+    EXPECT_TRUE(call.ends_with('\r'));
+    EXPECT_EQ(std::ranges::count(call, '\r'), 3);
+    EXPECT_EQ(call.find('\n'), std::string::npos);
 }
 
-void WindowsTest::quitEndsTheProgram()
+TEST_F(Form1Test, QuitEndsTheProgram)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
     form1.mnuQuit_Click();
-    QCOMPARE(runtime.calls, QStringList({"endProgram"}));
+    EXPECT_EQ(runtime.calls, (Calls{"endProgram"}));
 }
 
-void WindowsTest::tickWithoutWinDisablesTheTimerAndDoesNothingElse_data()
-{
-    QTest::addColumn<Board>("board");
-    QTest::newRow("mixed") << boardFromRows({"R.R.R", ".R.R.", "R.R.R", ".R.R.", "R.R.R"});
-    QTest::newRow("24 grey and Picture25 red") << boardFromRows({".....", ".....", ".....", ".....", "....R"});
-    QTest::newRow("24 red and Picture5 grey") << boardFromRows({"RRRRR", ".RRRR", "RRRRR", "RRRRR", "RRRRR"});
-}
+struct UnsolvedCase {
+    const char* name;
+    Board board;
+};
 
-void WindowsTest::tickWithoutWinDisablesTheTimerAndDoesNothingElse()
+class TickWithoutWin : public testing::TestWithParam<UnsolvedCase> {};
+
+TEST_P(TickWithoutWin, DisablesTheTimerAndDoesNothingElse)
 {
-    QFETCH(Board, board);
     FakeRuntime runtime;
     windows::Form1 form1(runtime);
-    deal(form1, runtime, board);
+    runtime.script(drawsFor(GetParam().board));
+    form1.mnuNew_Click();
+    runtime.forget();
     form1.Timer1_Timer();
-    QVERIFY(runtime.calls.isEmpty());
-    QVERIFY2(!runtime.timerEnabled, "an unchanged board needs no further ticks");
-    QCOMPARE(rowsOf(form1.board()), rowsOf(board));
+    EXPECT_TRUE(runtime.calls.empty());
+    EXPECT_FALSE(runtime.timerEnabled) << "an unchanged board needs no further ticks";
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(GetParam().board));
 }
 
-void WindowsTest::tickOnAUniformBoardRunsTheWinSequence_data()
-{
-    QTest::addColumn<Board>("solved");
-    QTest::newRow("all button face, found by the first check") << uniformBoard(Colour::ButtonFace);
-    QTest::newRow("all red, found by the second check") << uniformBoard(Colour::Red);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Poll, TickWithoutWin,
+    testing::Values(UnsolvedCase{"mixed", boardFromRows({"R.R.R", ".R.R.", "R.R.R", ".R.R.", "R.R.R"})},
+                    UnsolvedCase{"grey_but_Picture25", boardFromRows({".....", ".....", ".....", ".....", "....R"})},
+                    UnsolvedCase{"red_but_Picture5", boardFromRows({"RRRRR", ".RRRR", "RRRRR", "RRRRR", "RRRRR"})}),
+    [](const testing::TestParamInfo<UnsolvedCase>& info) { return std::string(info.param.name); });
 
-void WindowsTest::tickOnAUniformBoardRunsTheWinSequence()
+class TickOnAUniformBoard : public testing::TestWithParam<Colour> {};
+
+// All button face is found by the first check, all red by the second.
+TEST_P(TickOnAUniformBoard, RunsTheWinSequence)
 {
-    QFETCH(Board, solved);
     FakeRuntime runtime;
     windows::Form1 form1(runtime);
-    deal(form1, runtime, solved);
+    runtime.script(drawsFor(uniformBoard(GetParam())));
+    form1.mnuNew_Click();
+    runtime.forget();
     const Board next = boardFromRows({"R....", ".....", ".....", ".....", "....."});
     runtime.script(drawsFor(next));
     form1.Timer1_Timer();
-    QCOMPARE(runtime.calls, QStringList({"load frmSplash", "frame Form1", "setFrame frmSplash 1500,3000 4905x5160",
-                                         "setEnabled frmSplash true", "show frmSplash", "rnd x25"}));
-    QCOMPARE(rowsOf(form1.board()), rowsOf(next));
-    QVERIFY2(runtime.timerEnabled, "the fresh deal must be polled too");
+    EXPECT_EQ(runtime.calls, kWinSequence);
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(next));
+    EXPECT_TRUE(runtime.timerEnabled) << "the fresh deal must be polled too";
 }
 
-void WindowsTest::oneTickWinsTwiceWhenTheNewDealIsAllRed()
+INSTANTIATE_TEST_SUITE_P(Poll, TickOnAUniformBoard, testing::Values(Colour::ButtonFace, Colour::Red),
+                         [](const testing::TestParamInfo<Colour>& info) {
+                             return std::string(info.param == Colour::Red ? "AllRed" : "AllButtonFace");
+                         });
+
+TEST_F(Form1Test, OneTickWinsTwiceWhenTheNewDealIsAllRed)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
-    deal(form1, runtime, uniformBoard(Colour::ButtonFace));
+    deal(uniformBoard(Colour::ButtonFace));
     const Board last = boardFromRows({".....", ".R...", ".....", ".....", "....."});
     runtime.script(drawsFor(uniformBoard(Colour::Red)));
     runtime.script(drawsFor(last));
     form1.Timer1_Timer();
-    const QStringList winSequence{"load frmSplash", "frame Form1", "setFrame frmSplash 1500,3000 4905x5160",
-                                  "setEnabled frmSplash true", "show frmSplash", "rnd x25"};
-    QCOMPARE(runtime.calls, winSequence + winSequence);
-    QCOMPARE(rowsOf(form1.board()), rowsOf(last));
+    Calls twice = kWinSequence;
+    twice.insert(twice.end(), kWinSequence.begin(), kWinSequence.end());
+    EXPECT_EQ(runtime.calls, twice);
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(last));
 }
 
-void WindowsTest::dealThatComesOutSolvedWinsWithoutAClick()
+TEST_F(Form1Test, DealThatComesOutSolvedWinsWithoutAClick)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
     runtime.script(drawsFor(uniformBoard(Colour::Red)));
     form1.Form_Load();
     runtime.forget();
-    QVERIFY(runtime.timerEnabled);
+    EXPECT_TRUE(runtime.timerEnabled);
     runtime.script(drawsFor(boardFromRows({"R....", ".....", ".....", ".....", "....."})));
     form1.Timer1_Timer();
-    QVERIFY(runtime.calls.contains("show frmSplash"));
+    EXPECT_EQ(runtime.calls, kWinSequence);
 }
 
-void WindowsTest::playAgainDisablesUnloadsAndFocusesTheMainWindow()
+TEST(FrmSplash, PlayAgainDisablesUnloadsAndFocusesTheMainWindow)
 {
     FakeRuntime runtime;
     windows::FrmSplash frmSplash(runtime);
     frmSplash.Command1_Click();
-    QCOMPARE(runtime.calls, QStringList({"setEnabled frmSplash false", "unload frmSplash", "setFocus Form1"}));
+    EXPECT_EQ(runtime.calls, (Calls{"setEnabled frmSplash false", "unload frmSplash", "setFocus Form1"}));
 }
 
-void WindowsTest::quitOnTheWinScreenEndsTheProgram()
+TEST(FrmSplash, QuitEndsTheProgram)
 {
     FakeRuntime runtime;
     windows::FrmSplash frmSplash(runtime);
     frmSplash.Command2_Click();
-    QCOMPARE(runtime.calls, QStringList({"endProgram"}));
+    EXPECT_EQ(runtime.calls, (Calls{"endProgram"}));
 }
 
-QTEST_APPLESS_MAIN(WindowsTest)
-#include "test_windows.moc"
+}  // namespace
