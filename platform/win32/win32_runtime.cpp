@@ -21,6 +21,8 @@ constexpr UINT_PTR kTimer1 = 1;
 constexpr int kCommand1Id = 101;  // clear of IDOK and IDCANCEL, so Return and Escape do nothing
 constexpr int kCommand2Id = 102;
 constexpr int kFirstMenuId = 1000;
+// A fixed window: no sizing border, no maximize box.
+constexpr DWORD kForm1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // Menu command ids, in the order of the menu table, to their handlers.
 std::vector<void (windows::Form1::*)()> menuHandlers()
@@ -145,22 +147,27 @@ void Win32Runtime::createForm1()
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), wide(menu.caption).c_str());
     }
 
-    // A fixed window: no sizing border, no maximize box.
-    constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    form1Window_ = CreateWindowExW(0, L"Form1", wide(windows::kForm1Caption).c_str(), kStyle, CW_USEDEFAULT,
+    form1Window_ = CreateWindowExW(0, L"Form1", wide(windows::kForm1Caption).c_str(), kForm1Style, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, bar, instance_, this);
+    for (const board::Panel panel : board::kPanels)
+        panels_[static_cast<std::size_t>(panel - 1)] =
+            CreateWindowExW(0, L"PanelflipPanel", (L"Picture" + std::to_wstring(panel)).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, form1Window_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(panel)), instance_, this);
+    layoutForm1();
+}
+
+void Win32Runtime::layoutForm1()
+{
     // Sized at the window's own DPI: the client area is exactly the panel grid.
     RECT outer{0, 0, pixels(windows::kForm1ClientWidth), pixels(windows::kForm1ClientHeight)};
-    AdjustWindowRectExForDpi(&outer, kStyle, TRUE, 0, dpi());
+    AdjustWindowRectExForDpi(&outer, kForm1Style, TRUE, 0, dpi());
     SetWindowPos(form1Window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-
     for (const board::Panel panel : board::kPanels) {
         const TwipsRect place = windows::panelRect(panel);
-        panels_[static_cast<std::size_t>(panel - 1)] = CreateWindowExW(
-            0, L"PanelflipPanel", (L"Picture" + std::to_wstring(panel)).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, pixels(place.left), pixels(place.top), pixels(place.width),
-            pixels(place.height), form1Window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(panel)), instance_, this);
+        SetWindowPos(panels_[static_cast<std::size_t>(panel - 1)], nullptr, pixels(place.left), pixels(place.top),
+                     pixels(place.width), pixels(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -330,6 +337,14 @@ LRESULT Win32Runtime::form1Message(UINT message, WPARAM wParam, LPARAM lParam)
         // Closing the main window ends the game, win screen and all.
         endProgram();
         return 0;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another DPI: the same twips, in that screen's pixels.
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(form1Window_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        layoutForm1();
+        return 0;
+    }
     default:
         return DefWindowProcW(form1Window_, message, wParam, lParam);
     }

@@ -50,6 +50,7 @@ private:
 
     void registerClasses();
     void createForm1();
+    void layoutForm1();
     void createSplash();
     LRESULT form1Message(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT panelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
