@@ -125,7 +125,7 @@ private:
     QRect grid();
     QPoint cellCentre(int row, int column);
     SeenBoard readBoard();
-    void openMenu(int index);
+    void chooseMenuItem(int menu, int item);
     WindowId waitForWinScreen(int milliseconds);
     WindowId solveAndWin();
     void checkWinScreenLayout(WindowId splash);
@@ -237,9 +237,11 @@ SeenBoard EndToEndTest::readBoard()
     return board;
 }
 
-// Opens the index-th menu of the menu bar by clicking its caption, found by looking
-// for the words in the bar.
-void EndToEndTest::openMenu(int index)
+// Opens the menu-th menu of the menu bar by clicking its caption, found by looking
+// for the words in the bar, then moves down to its item-th item (counting from 1,
+// separators skipped) and chooses it with Return. Each key waits until the menu
+// shows it took the one before: a menu can show before it takes keys.
+void EndToEndTest::chooseMenuItem(int menu, int item)
 {
     const QRect client = desktop_->clientRect(main_);
     const int y = (client.top() + grid().top()) / 2;
@@ -258,16 +260,23 @@ void EndToEndTest::openMenu(int index)
         return starts.size() == 2;
     };
     QVERIFY2(waitFor(findCaptions, kPatience), qPrintable(QStringLiteral("found %1 menu captions").arg(starts.size())));
-    const QPoint caption(starts[index] + px(8), y);
-    const QRect under(caption.x(), grid().top() + px(10), px(40), px(30));
-    const QImage before = screen_.copy(under);
-    const auto opened = [&] { return desktop_->grabScreen().copy(under) != before; };
+    const QPoint caption(starts[menu] + px(8), y);
+    const QRect popup(caption.x(), grid().top(), px(100), px(80));
+    QImage before = screen_.copy(popup);
+    const auto changed = [&] { return desktop_->grabScreen().copy(popup) != before; };
     desktop_->click(caption);
     // Under Wine the click that activates a window can be spent on activating it;
     // a person would click the menu again.
-    if (!waitFor(opened, 1000))
+    if (!waitFor(changed, 1000))
         desktop_->click(caption);
-    QVERIFY2(waitFor(opened, kPatience), "the menu did not open");
+    QVERIFY2(waitFor(changed, kPatience), "the menu did not open");
+    QThread::msleep(50);
+    for (int down = 0; down < item; ++down) {
+        before = desktop_->grabScreen().copy(popup);
+        desktop_->key("Down");
+        QVERIFY2(waitFor(changed, kPatience), "the menu did not move to the next item");
+    }
+    desktop_->key("Return");
 }
 
 // The win screen is the game's one other window; it has no title bar to tell it by.
@@ -304,12 +313,16 @@ WindowId EndToEndTest::solveAndWin()
                     desktop_->click(cellCentre(bit / lights::kSide, bit % lights::kSide));
             return waitForWinScreen(1000);
         }
-        openMenu(0);
+        chooseMenuItem(0, 1);
         if (QTest::currentTestFailed())
             return 0;
-        desktop_->key("Down");
-        desktop_->key("Return");
-        if (!waitFor([&] { return readBoard().red != board.red; }, kPatience))
+        // Dealt, and the menu gone from over the grid.
+        if (!waitFor(
+                [&] {
+                    const SeenBoard dealt = readBoard();
+                    return dealt.red != board.red && dealt.others == board.others;
+                },
+                kPatience))
             return 0;
     }
     return 0;
@@ -421,19 +434,22 @@ void EndToEndTest::clickFlipsExactlyTheCross()
 void EndToEndTest::newGameDealsAgain()
 {
     const SeenBoard before = readBoard();
-    openMenu(0);
+    chooseMenuItem(0, 1);
     if (QTest::currentTestFailed())
         return;
-    desktop_->key("Down");
-    desktop_->key("Return");
-    QVERIFY2(waitFor([&] { return readBoard().red != before.red; }, kPatience),
+    // Dealt, and the menu gone from over the grid.
+    QVERIFY2(waitFor(
+                 [&] {
+                     const SeenBoard dealt = readBoard();
+                     return dealt.red != before.red && dealt.others == before.others;
+                 },
+                 kPatience),
              qPrintable("the board stayed " + before.text()));
-    QCOMPARE(readBoard().others, before.others);
 }
 
 void EndToEndTest::helpBoxesOpenAndCloseWithReturn_data()
 {
-    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("item");
     QTest::addColumn<QString>("title");
     QTest::newRow("Instructions") << 1 << "Instructions";
     QTest::newRow("About") << 2 << "About";
@@ -441,15 +457,12 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn_data()
 
 void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
 {
-    QFETCH(int, downs);
+    QFETCH(int, item);
     QFETCH(QString, title);
     const SeenBoard board = readBoard();
-    openMenu(1);
+    chooseMenuItem(1, item);
     if (QTest::currentTestFailed())
         return;
-    for (int i = 0; i < downs; ++i)
-        desktop_->key("Down");
-    desktop_->key("Return");
     WindowId box = 0;
     QVERIFY2(waitFor(
                  [&] {
@@ -520,12 +533,9 @@ void EndToEndTest::winPlayAgainWinAndQuit()
 
 void EndToEndTest::fileQuitEndsTheGame()
 {
-    openMenu(0);
+    chooseMenuItem(0, 2);
     if (QTest::currentTestFailed())
         return;
-    desktop_->key("Down");
-    desktop_->key("Down");
-    desktop_->key("Return");
     QVERIFY2(game_->waitForFinished(3000), "File > Quit did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
