@@ -308,9 +308,22 @@ WindowId EndToEndTest::solveAndWin()
         if (!clicks)
             clicks = lights::solve(board.red, lights::kAll);
         if (clicks) {
+            // All but the winning click first, until the screen shows them, so that
+            // the second allowed for the win counts from the winning click itself.
+            std::vector<int> cells;
             for (int bit = 0; bit < 25; ++bit)
                 if (*clicks & (1u << bit))
-                    desktop_->click(cellCentre(bit / lights::kSide, bit % lights::kSide));
+                    cells.push_back(bit);
+            if (cells.empty())  // dealt solved: the game wins by itself
+                return waitForWinScreen(1000);
+            Cells beforeLast = board.red;
+            for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+                desktop_->click(cellCentre(cells[i] / lights::kSide, cells[i] % lights::kSide));
+                beforeLast ^= lights::cross(cells[i] / lights::kSide, cells[i] % lights::kSide);
+            }
+            if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience))
+                return 0;
+            desktop_->click(cellCentre(cells.back() / lights::kSide, cells.back() % lights::kSide));
             return waitForWinScreen(1000);
         }
         chooseMenuItem(0, 1);
