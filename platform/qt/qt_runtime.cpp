@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/clock.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
@@ -37,21 +36,6 @@ QByteArray QtRuntime::compiledWinPicture()
 {
     QFile file(QStringLiteral(":/panelflip/win.png"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-float QtRuntime::timeOfDay()
-{
-    return secondsSinceMidnight();
-}
-
-void QtRuntime::randomize(float seed)
-{
-    random_.reseed(seed);
-}
-
-float QtRuntime::rnd()
-{
-    return random_.next();
 }
 
 void QtRuntime::repaintPanel(board::Panel panel)

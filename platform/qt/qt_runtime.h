@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "platform/random.h"
-#include "platform/runtime.h"
+#include "platform/shared_runtime.h"
 
 class QTimer;
 class QWidget;
@@ -23,7 +22,7 @@ class SplashWindow;
 class WinPicture;
 
 // The runtime services on Qt 6 Widgets.
-class QtRuntime : public Runtime {
+class QtRuntime : public SharedRuntime {
 public:
     // `winPicture` holds the win screen's picture, encoded; by default the one compiled in.
     explicit QtRuntime(QByteArray winPicture = compiledWinPicture());
@@ -34,9 +33,6 @@ public:
     // Creates Form1, runs its load handler and shows it. The handlers must outlive this runtime's event loop.
     void start(windows::Form1& form1, windows::FrmSplash& frmSplash);
 
-    float timeOfDay() override;
-    void randomize(float seed) override;
-    float rnd() override;
     void repaintPanel(board::Panel panel) override;
     void messageBox(std::string_view text, std::string_view title) override;
     void setTimerEnabled(bool enabled) override;
@@ -58,7 +54,6 @@ private:
     QWidget& window(Form form);
 
     std::unique_ptr<WinPicture> winPicture_;
-    RandomSequence random_;
     QTimer* timer_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
     std::unique_ptr<MainWindow> mainWindow_;

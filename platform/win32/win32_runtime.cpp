@@ -7,7 +7,6 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win_picture.h"
 #include "windows/form1.h"
@@ -192,21 +191,6 @@ void Win32Runtime::createSplash()
     child(L"STATIC", windows::kLabel1Caption, SS_CENTER, windows::kLabel1Rect, 0);
     child(L"BUTTON", windows::kCommand1Caption, BS_PUSHBUTTON | WS_TABSTOP, windows::kCommand1Rect, kCommand1Id);
     child(L"BUTTON", windows::kCommand2Caption, BS_PUSHBUTTON | WS_TABSTOP, windows::kCommand2Rect, kCommand2Id);
-}
-
-float Win32Runtime::timeOfDay()
-{
-    return secondsSinceMidnight();
-}
-
-void Win32Runtime::randomize(float seed)
-{
-    random_.reseed(seed);
-}
-
-float Win32Runtime::rnd()
-{
-    return random_.next();
 }
 
 void Win32Runtime::repaintPanel(board::Panel panel)

@@ -5,8 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/random.h"
-#include "platform/runtime.h"
+#include "platform/shared_runtime.h"
 
 namespace windows {
 class Form1;
@@ -18,7 +17,7 @@ namespace platform::win32 {
 class WinPicture;
 
 // The runtime services on the plain Win32 API.
-class Win32Runtime : public Runtime {
+class Win32Runtime : public SharedRuntime {
 public:
     explicit Win32Runtime(HINSTANCE instance);
     ~Win32Runtime() override;
@@ -28,9 +27,6 @@ public:
     // Creates Form1, runs its load handler, shows it and runs the message loop until the program ends.
     int run(windows::Form1& form1, windows::FrmSplash& frmSplash, int showCommand);
 
-    float timeOfDay() override;
-    void randomize(float seed) override;
-    float rnd() override;
     void repaintPanel(board::Panel panel) override;
     void messageBox(std::string_view text, std::string_view title) override;
     void setTimerEnabled(bool enabled) override;
@@ -62,7 +58,6 @@ private:
     int pixels(int twips) const;
 
     HINSTANCE instance_;
-    RandomSequence random_;
     windows::Form1* form1_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
     HWND form1Window_ = nullptr;
