@@ -12,7 +12,6 @@ void Board::click(Panel panel)
 
 void Board::deal(const std::function<float()>& draw)
 {
-    // floor(r * 2) + 1 is 1 exactly when r < 0.5: doubling a float is exact.
     std::ranges::generate(colours_, [&draw] { return draw() < 0.5f ? Colour::ButtonFace : Colour::Red; });
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <functional>
 
 #include "board/colour.h"
 #include "board/grid.h"
+#include "board/per_panel.h"
 
 namespace board {
 
@@ -13,10 +14,10 @@ namespace board {
 class Board {
 public:
     // Every panel starts as button face, the colour of a fresh panel.
-    Board() { colours_.fill(Colour::ButtonFace); }
+    Board() { std::ranges::fill(colours_, Colour::ButtonFace); }
 
-    Colour colour(Panel panel) const { return colours_[index(panel)]; }
-    void setColour(Panel panel, Colour colour) { colours_[index(panel)] = colour; }
+    Colour colour(Panel panel) const { return colours_[panel]; }
+    void setColour(Panel panel, Colour colour) { colours_[panel] = colour; }
 
     // Toggles the panel and its orthogonal neighbours.
     void click(Panel panel);
@@ -31,9 +32,7 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    static std::size_t index(Panel panel) { return static_cast<std::size_t>(panel - 1); }
-
-    std::array<Colour, kPanelCount> colours_;
+    PerPanel<Colour> colours_;
 };
 
 }  // namespace board

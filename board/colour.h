@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <variant>
 
 namespace board {
 
@@ -20,6 +21,29 @@ constexpr Colour toggled(Colour colour)
     case Colour::Red: return Colour::ButtonFace;
     }
     return colour;
+}
+
+// An entry of the desktop's colour scheme, by its Windows system colour index.
+struct SystemColour {
+    int index;
+    bool operator==(const SystemColour&) const = default;
+};
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+// What a colour word asks the painter for. Every back end paints through this.
+constexpr std::variant<SystemColour, Rgb> decode(Colour colour)
+{
+    const auto word = static_cast<std::uint32_t>(colour);
+    if (word & 0x80000000u)
+        return SystemColour{static_cast<int>(word & 0xFFu)};
+    return Rgb{static_cast<std::uint8_t>(word & 0xFFu), static_cast<std::uint8_t>((word >> 8) & 0xFFu),
+               static_cast<std::uint8_t>((word >> 16) & 0xFFu)};
 }
 
 }  // namespace board

@@ -4,11 +4,13 @@
 #include <array>
 #include <cassert>
 
+#include "board/per_panel.h"
+
 namespace board {
 namespace {
 
 // One row per panel, Picture1 first; a 0 ends a set shorter than five.
-constexpr std::array<std::array<Panel, 5>, kPanelCount> kToggleOrder{{
+constexpr PerPanel<std::array<Panel, 5>> kToggleOrder{{{
     {1, 2, 5},
     {2, 1, 3, 6},
     {2, 4, 3, 7},
@@ -34,14 +36,14 @@ constexpr std::array<std::array<Panel, 5>, kPanelCount> kToggleOrder{{
     {22, 12, 23, 24},
     {16, 23, 24, 25},
     {24, 20, 25},
-}};
+}}};
 
 }  // namespace
 
 std::span<const Panel> toggleSet(Panel panel)
 {
     assert(panel >= 1 && panel <= kPanelCount);
-    const auto& row = kToggleOrder[static_cast<std::size_t>(panel - 1)];
+    const auto& row = kToggleOrder[panel];
     return {row.begin(), std::find(row.begin(), row.end(), 0)};
 }
 

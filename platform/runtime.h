@@ -16,7 +16,9 @@ struct TwipsRect {
     bool operator==(const TwipsRect&) const = default;
 };
 
-// The program's two windows.
+// The program's two windows. Closing the main window through the window system
+// ends the program; closing the win screen that way hides it, and the next win
+// shows it again.
 enum class Form { Form1, frmSplash };
 
 // Everything the game's handlers need from the windowing platform and its
@@ -39,7 +41,9 @@ public:
     // an OK button and no icon. Returns when it is dismissed.
     virtual void messageBox(std::string_view text, std::string_view title) = 0;
 
-    // Timer1: while enabled, ticks arrive every millisecond between other events.
+    // Timer1. While enabled it ticks between other events at the shortest interval
+    // the platform gives (asked for 1 ms; Win32 gives no less than 10 ms). Enabling
+    // it while it is enabled changes nothing: the ticks keep their rhythm.
     virtual void setTimerEnabled(bool enabled) = 0;
 
     // Creates the window with its children, not shown; nothing happens when it is loaded already.

@@ -23,7 +23,8 @@ require_packages() {
     apt-get install -y -q "${missing[@]}" >&2
 }
 
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core googletest)
+game_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+test_packages=(googletest)
 # The end-to-end test's own needs: Xlib and XTest to see and click like a person.
 e2e_packages=(libx11-dev libxtst-dev)
 analysis_packages=(clang-tidy cppcheck)
@@ -31,7 +32,7 @@ bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 
-# Builds the release preset: the targets named, or everything.
+# Builds the release preset, tests included: the targets named, or everything.
 build_project() {
     (
         cd "$root"

@@ -1,20 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built binary for the hardening a release ships with, reading only its ELF headers.
+source "$(dirname "$0")/check.sh"
 set -u
 binary=$1
-failures=0 passes=0
-
-check() {  # description, command...
-    local description=$1
-    shift
-    if "$@" >/dev/null 2>&1; then
-        echo "PASS: $description"
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $description"
-        failures=$((failures + 1))
-    fi
-}
 
 header=$(readelf -hW "$binary")
 dynamic=$(readelf -dW "$binary")
@@ -28,6 +16,4 @@ check "immediate binding (full RELRO)" grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dyn
 check "stack protector" grep -q '__stack_chk_fail' <<<"$symbols"
 check "fortified libc calls (_FORTIFY_SOURCE)" grep -qE '__[a-z]+_chk@' <<<"$symbols"
 check "no executable stack" bash -c "grep 'GNU_STACK' <<<'$segments' | grep -qv 'RWE'"
-
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_summary

@@ -4,26 +4,13 @@
 # the version everywhere alike, and the unpacked game opening its window in X.
 # Usage: package.sh SOURCE_DIR BUILD_DIR VERSION
 source "$1/scripts/xsession.sh"
+source "$1/tests/check.sh"
 set -u
 source=$1 build=$2 version=$3
 work=$(mktemp -d)
-failures=0 passes=0
-check() {  # description, command...
-    local description=$1
-    shift
-    if ("$@") >"$work/last.log" 2>&1; then
-        echo "PASS: $description"
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $description"
-        cat "$work/last.log"
-        failures=$((failures + 1))
-    fi
-}
 finish() {
     stop_x_session
     rm -rf "$work"
-    echo "$passes passed, $failures failed"
 }
 trap finish EXIT
 
@@ -57,8 +44,9 @@ check "cmake --install puts the desktop entry in share/applications/" \
 
 # The unpacked game, started as a player would start it, opens its window.
 start_x_session 800x600
+trap finish EXIT  # start_x_session set its own
 "$root/usr/games/panelflip" &
 x_pids+=($!)
 shown() { xwininfo -root -tree | grep -q '"Panelflip v'"$version"'"'; }
 check "the unpacked game opens its window" wait_until "the window of the unpacked game" shown
-[ "$failures" -eq 0 ]
+checks_summary

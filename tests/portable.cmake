@@ -1,18 +1,14 @@
 # The tests of the toolkit-free code (board, window handlers, random sequence and
 # clock): plain C++ with GoogleTest, built natively and for Windows alike.
-set(portable_tests_dir ${CMAKE_CURRENT_LIST_DIR})
 set(PANELFLIP_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian's googletest package)")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${PANELFLIP_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-# GoogleTest is not ours to hold to our warnings.
-target_compile_options(gtest PRIVATE -w)
-target_compile_options(gtest_main PRIVATE -w)
 
 function(portable_test name)
-    add_executable(${name} ${portable_tests_dir}/${name}.cpp)
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main)
-    target_include_directories(${name} PRIVATE ${portable_tests_dir})
+    add_executable(${name} ${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main panelflip_warnings)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_test(NAME ${name} COMMAND ${name})
 endfunction()
 

@@ -51,8 +51,8 @@ struct ScriptedGame {
     windows::FrmSplash frmSplash{runtime};
 
     explicit ScriptedGame(const board::Board& first,
-                          QByteArray winPicture = platform::qt::QtRuntime::compiledWinPicture())
-        : runtime(std::move(winPicture))
+                          QByteArray splashPicture = platform::qt::QtRuntime::compiledSplashPicture())
+        : runtime(std::move(splashPicture))
     {
         runtime.script(first);
         runtime.start(form1, frmSplash);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own sources. Usage: static_analysis.sh clang-tidy|cppcheck SOURCE_DIR BUILD_DIR
 # Either reports nothing and passes, or prints its findings and fails.
+source "$(dirname "$0")/check.sh"
 set -u
 tool=$1 source=$2 build=$3
 cd "$source" || exit 1
@@ -27,10 +28,6 @@ cppcheck)
     ;;
 esac
 
-if [ -n "$findings" ]; then
-    echo "$findings"
-    echo "0 passed, 1 failed"
-    exit 1
-fi
-echo "$tool: no findings"
-echo "1 passed, 0 failed"
+check "$tool finds nothing" test -z "$findings"
+[ -n "$findings" ] && echo "$findings"
+checks_summary

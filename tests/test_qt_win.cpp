@@ -80,7 +80,7 @@ void QtWinTest::winScreenShowsPictureWordsAndButtons()
     QVERIFY(image);
     QCOMPARE(image->geometry(), QRect(0, 0, 336, 264));
     // The 1024 x 768 picture, stretched to the label when it is decoded.
-    QCOMPARE(QImage::fromData(platform::qt::QtRuntime::compiledWinPicture()).size(), QSize(1024, 768));
+    QCOMPARE(QImage::fromData(platform::qt::QtRuntime::compiledSplashPicture()).size(), QSize(1024, 768));
     QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(336, 264));
     QVERIFY2(image->geometry().right() >= splash->width(), "the picture is clipped on the right");
 

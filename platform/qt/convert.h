@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "board/colour.h"
 #include "platform/runtime.h"
@@ -33,15 +35,39 @@ inline QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Resolves a colour word at paint time, so button face follows the current style.
+// The palette entry that stands for a Windows system colour index; black for an
+// index with no counterpart, as Windows answers for an index it does not know.
+inline QColor systemColour(int index, const QPalette& palette)
+{
+    struct Entry {
+        int index;
+        QPalette::ColorRole role;
+    };
+    static constexpr Entry kRoles[] = {
+        {4, QPalette::Window},          {5, QPalette::Base},           {6, QPalette::Shadow},
+        {7, QPalette::WindowText},      {8, QPalette::Text},           {13, QPalette::Highlight},
+        {14, QPalette::HighlightedText}, {15, QPalette::Button},        {16, QPalette::Dark},
+        {18, QPalette::ButtonText},     {20, QPalette::Light},         {21, QPalette::Shadow},
+        {22, QPalette::Midlight},       {23, QPalette::ToolTipText},   {24, QPalette::ToolTipBase},
+        {26, QPalette::Link},
+    };
+    for (const Entry& entry : kRoles)
+        if (entry.index == index)
+            return palette.color(entry.role);
+    return Qt::black;
+}
+
+// Resolves a colour word at paint time, so system colours follow the current style.
 inline QColor toQColor(board::Colour colour, const QPalette& palette)
 {
-    const auto word = static_cast<std::uint32_t>(colour);
-    // The game's only system colour is index 15, button face.
-    if (word & 0x80000000u)
-        return palette.color(QPalette::Button);
-    return {static_cast<int>(word & 0xFF), static_cast<int>((word >> 8) & 0xFF),
-            static_cast<int>((word >> 16) & 0xFF)};
+    return std::visit(
+        [&palette](auto decoded) -> QColor {
+            if constexpr (std::is_same_v<decltype(decoded), board::SystemColour>)
+                return systemColour(decoded.index, palette);
+            else
+                return {decoded.red, decoded.green, decoded.blue};
+        },
+        board::decode(colour));
 }
 
 }  // namespace platform::qt

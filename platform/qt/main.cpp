@@ -3,10 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "platform/qt/qt_runtime.h"
 #include "windows/form1.h"
 #include "windows/frm_splash.h"
+#include "windows/version.h"
 
 namespace {
 
@@ -29,17 +32,41 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, c
     }
 }
 
+// The game takes no arguments but the two a Linux user expects. Qt's own options
+// (-qwindowtitle, -platform, ...) never reach Qt: the game would not be itself.
+// Returns the exit status when the command line is answered without playing.
+std::optional<int> answerCommandLine(int argc, char* argv[])
+{
+    if (argc < 2)
+        return std::nullopt;
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("Panelflip " PANELFLIP_VERSION);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::puts("Usage: panelflip [--help | --version]\n"
+                  "A puzzle of 25 panels: a click flips a panel and its neighbours; make them one colour.");
+        return 0;
+    }
+    const char* refused = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0 ? argv[2] : argv[1];
+    std::fprintf(stderr, "panelflip: unknown argument '%s': the game takes only --help or --version\n", refused);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
         std::fputs("panelflip: no display found: set DISPLAY or WAYLAND_DISPLAY to run the game\n", stderr);
         return 1;
     }
 
     const QtMessageHandler qtHandler = qInstallMessageHandler(holdStartupMessage);
-    QApplication app(argc, argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     qInstallMessageHandler(qtHandler);
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.panelflip.Panelflip"));

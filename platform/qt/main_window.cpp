@@ -22,7 +22,7 @@ MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : o
     auto* grid = new QWidget(this);
     grid->setFixedSize(toPixels(windows::kForm1ClientWidth), toPixels(windows::kForm1ClientHeight));
     for (const board::Panel panel : board::kPanels)
-        panels_[static_cast<std::size_t>(panel - 1)] = new PanelWidget(panel, form1, grid);
+        panels_[panel] = new PanelWidget(panel, form1, grid);
     setCentralWidget(grid);
     buildMenuBar(form1);
 

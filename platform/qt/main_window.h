@@ -2,10 +2,9 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 
-#include "board/grid.h"
+#include "board/per_panel.h"
 
 namespace windows {
 class Form1;
@@ -21,7 +20,7 @@ public:
     // `onClose` runs when the user closes the window.
     MainWindow(windows::Form1& form1, std::function<void()> onClose);
 
-    PanelWidget& panelWidget(board::Panel panel) { return *panels_[static_cast<std::size_t>(panel - 1)]; }
+    PanelWidget& panelWidget(board::Panel panel) { return *panels_[panel]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -29,7 +28,7 @@ protected:
 private:
     void buildMenuBar(windows::Form1& form1);
 
-    std::array<PanelWidget*, board::kPanelCount> panels_{};
+    board::PerPanel<PanelWidget*> panels_;
     std::function<void()> onClose_;
 };
 

@@ -9,12 +9,12 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
-#include "platform/qt/win_picture.h"
+#include "platform/qt/splash_picture.h"
 #include "windows/form1.h"
 
 namespace platform::qt {
 
-QtRuntime::QtRuntime(QByteArray winPicture) : winPicture_(std::make_unique<WinPicture>(std::move(winPicture))) {}
+QtRuntime::QtRuntime(QByteArray splashPicture) : splashPicture_(std::make_unique<SplashPicture>(std::move(splashPicture))) {}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -32,7 +32,7 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     mainWindow_->show();
 }
 
-QByteArray QtRuntime::compiledWinPicture()
+QByteArray QtRuntime::compiledSplashPicture()
 {
     QFile file(QStringLiteral(":/panelflip/win.png"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -133,7 +133,7 @@ QWidget& QtRuntime::window(Form form)
     if (form == Form::Form1)
         return *mainWindow_;
     if (!splash_)
-        splash_ = new SplashWindow(*frmSplash_, *winPicture_, mainWindow_.get());
+        splash_ = new SplashWindow(*frmSplash_, *splashPicture_, mainWindow_.get());
     return *splash_;
 }
 

@@ -19,13 +19,13 @@ namespace platform::qt {
 
 class MainWindow;
 class SplashWindow;
-class WinPicture;
+class SplashPicture;
 
 // The runtime services on Qt 6 Widgets.
 class QtRuntime : public SharedRuntime {
 public:
-    // `winPicture` holds the win screen's picture, encoded; by default the one compiled in.
-    explicit QtRuntime(QByteArray winPicture = compiledWinPicture());
+    // `splashPicture` holds the win screen's picture, encoded; by default the one compiled in.
+    explicit QtRuntime(QByteArray splashPicture = compiledSplashPicture());
     ~QtRuntime() override;
     QtRuntime(const QtRuntime&) = delete;
     QtRuntime& operator=(const QtRuntime&) = delete;
@@ -47,13 +47,13 @@ public:
 
     MainWindow& mainWindow() { return *mainWindow_; }
 
-    static QByteArray compiledWinPicture();
+    static QByteArray compiledSplashPicture();
 
 private:
     // The window of `form`; the win screen is loaded on first use.
     QWidget& window(Form form);
 
-    std::unique_ptr<WinPicture> winPicture_;
+    std::unique_ptr<SplashPicture> splashPicture_;
     QTimer* timer_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "platform/qt/convert.h"
-#include "platform/qt/win_picture.h"
+#include "platform/qt/splash_picture.h"
 #include "windows/frm_splash.h"
 
 namespace platform::qt {
@@ -23,7 +23,7 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
 }  // namespace
 
 // A child window of the main window, so the window manager keeps it above it.
-SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, WinPicture& picture, QWidget* mainWindow)
+SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));

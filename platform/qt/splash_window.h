@@ -8,12 +8,12 @@ class FrmSplash;
 
 namespace platform::qt {
 
-class WinPicture;
+class SplashPicture;
 
 // frmSplash: the win picture, the words and two buttons, in a window without title bar.
 class SplashWindow : public QWidget {
 public:
-    SplashWindow(windows::FrmSplash& frmSplash, WinPicture& picture, QWidget* mainWindow);
+    SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow);
 };
 
 }  // namespace platform::qt

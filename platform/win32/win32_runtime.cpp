@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/win32/text.h"
-#include "platform/win32/win_picture.h"
+#include "platform/win32/splash_picture.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
@@ -63,7 +63,7 @@ int pixelsToTwips(int pixels, UINT dpi)
 }  // namespace
 
 Win32Runtime::Win32Runtime(HINSTANCE instance)
-    : instance_(instance), winPicture_(std::make_unique<WinPicture>(instance))
+    : instance_(instance), splashPicture_(std::make_unique<SplashPicture>(instance))
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     registerClasses();
@@ -71,7 +71,7 @@ Win32Runtime::Win32Runtime(HINSTANCE instance)
 
 Win32Runtime::~Win32Runtime()
 {
-    winPicture_.reset();
+    splashPicture_.reset();
     if (font_)
         DeleteObject(font_);
     CoUninitialize();
@@ -427,7 +427,7 @@ void Win32Runtime::paintSplash()
     const RECT image = toRect(windows::kImage1Rect, twipsToPixels, dpi());
     const int width = image.right - image.left;
     const int height = image.bottom - image.top;
-    if (HBITMAP picture = winPicture_->stretchedTo(width, height)) {
+    if (HBITMAP picture = splashPicture_->stretchedTo(width, height)) {
         HDC memory = CreateCompatibleDC(dc);
         HGDIOBJ previous = SelectObject(memory, picture);
         // Wider than the window: the right edge falls outside and is clipped.

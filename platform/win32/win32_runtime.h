@@ -14,7 +14,7 @@ class FrmSplash;
 
 namespace platform::win32 {
 
-class WinPicture;
+class SplashPicture;
 
 // The runtime services on the plain Win32 API.
 class Win32Runtime : public SharedRuntime {
@@ -65,7 +65,7 @@ private:
     std::array<HWND, board::kPanelCount> panels_{};
     HWND pressedPanel_ = nullptr;
     HFONT font_ = nullptr;
-    std::unique_ptr<WinPicture> winPicture_;
+    std::unique_ptr<SplashPicture> splashPicture_;
 };
 
 }  // namespace platform::win32

@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "lights.h"
+#include "panels.h"
 #include "x_desktop.h"
 
-using lights::Cells;
+using panels::Cells;
 
 namespace {
 
@@ -91,10 +91,10 @@ struct SeenBoard {
     QString text() const
     {
         QStringList rows;
-        for (int row = 0; row < lights::kSide; ++row) {
+        for (int row = 0; row < panels::kSide; ++row) {
             QString line;
-            for (int column = 0; column < lights::kSide; ++column)
-                line += (red & lights::cell(row, column)) ? 'R' : '.';
+            for (int column = 0; column < panels::kSide; ++column)
+                line += (red & panels::cell(row, column)) ? 'R' : '.';
             rows << line;
         }
         return rows.join('/');
@@ -225,11 +225,11 @@ SeenBoard EndToEndTest::readBoard()
 {
     screen_ = desktop_->grabScreen();
     SeenBoard board;
-    for (int row = 0; row < lights::kSide; ++row) {
-        for (int column = 0; column < lights::kSide; ++column) {
+    for (int row = 0; row < panels::kSide; ++row) {
+        for (int column = 0; column < panels::kSide; ++column) {
             const QRgb pixel = screen_.pixel(cellCentre(row, column));
             if (isRed(pixel))
-                board.red |= lights::cell(row, column);
+                board.red |= panels::cell(row, column);
             else
                 board.others.insert(pixel);
         }
@@ -304,9 +304,9 @@ WindowId EndToEndTest::solveAndWin()
             qWarning("the grid shows several colours besides red");
             return 0;
         }
-        std::optional<Cells> clicks = lights::solve(board.red, 0);
+        std::optional<Cells> clicks = panels::solve(board.red, 0);
         if (!clicks)
-            clicks = lights::solve(board.red, lights::kAll);
+            clicks = panels::solve(board.red, panels::kAll);
         if (clicks) {
             // All but the winning click first, until the screen shows them, so that
             // the second allowed for the win counts from the winning click itself.
@@ -318,12 +318,12 @@ WindowId EndToEndTest::solveAndWin()
                 return waitForWinScreen(1000);
             Cells beforeLast = board.red;
             for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
-                desktop_->click(cellCentre(cells[i] / lights::kSide, cells[i] % lights::kSide));
-                beforeLast ^= lights::cross(cells[i] / lights::kSide, cells[i] % lights::kSide);
+                desktop_->click(cellCentre(cells[i] / panels::kSide, cells[i] % panels::kSide));
+                beforeLast ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
             }
             if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience))
                 return 0;
-            desktop_->click(cellCentre(cells.back() / lights::kSide, cells.back() % lights::kSide));
+            desktop_->click(cellCentre(cells.back() / panels::kSide, cells.back() % panels::kSide));
             return waitForWinScreen(1000);
         }
         chooseMenuItem(0, 1);
@@ -435,7 +435,7 @@ void EndToEndTest::clickFlipsExactlyTheCross()
     QFETCH(int, row);
     QFETCH(int, column);
     const SeenBoard before = readBoard();
-    const Cells expected = before.red ^ lights::cross(row, column);
+    const Cells expected = before.red ^ panels::cross(row, column);
     desktop_->click(cellCentre(row, column));
     waitFor([&] { return readBoard().red == expected; }, kPatience);
     QCOMPARE(readBoard().text(), (SeenBoard{expected, {}}.text()));
@@ -493,7 +493,7 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
     // The game goes on: the board shows again as it was, and takes a click.
     QVERIFY2(waitFor([&] { return readBoard().red == board.red; }, kPatience),
              qPrintable("the board was " + board.text() + " before the box and shows " + readBoard().text()));
-    const Cells expected = board.red ^ lights::cross(2, 2);
+    const Cells expected = board.red ^ panels::cross(2, 2);
     desktop_->click(cellCentre(2, 2));
     QVERIFY2(waitFor([&] { return readBoard().red == expected; }, kPatience),
              qPrintable("a click on the centre turned " + board.text() + " into " + readBoard().text()));
@@ -531,7 +531,7 @@ void EndToEndTest::winPlayAgainWinAndQuit()
                  },
                  kPatience),
              "the main window did not repaint after Play Again");
-    QVERIFY2(fresh.red != 0 && fresh.red != lights::kAll, "the board behind the win screen is solved");
+    QVERIFY2(fresh.red != 0 && fresh.red != panels::kAll, "the board behind the win screen is solved");
 
     const WindowId second = solveAndWin();
     QVERIFY2(second, "no second win screen");

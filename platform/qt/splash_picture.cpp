@@ -1,11 +1,11 @@
-#include "platform/qt/win_picture.h"
+#include "platform/qt/splash_picture.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 namespace platform::qt {
 
-const QPixmap& WinPicture::stretchedTo(QSize size, qreal devicePixelRatio)
+const QPixmap& SplashPicture::stretchedTo(QSize size, qreal devicePixelRatio)
 {
     const QSize deviceSize = size * devicePixelRatio;
     if (deviceSize == decodedSize_)

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-namespace lights {
+namespace panels {
 
 using Cells = quint32;
 
@@ -69,4 +69,4 @@ inline std::optional<Cells> solve(Cells red, Cells target)
     return clicks;
 }
 
-}  // namespace lights
+}  // namespace panels

@@ -6,12 +6,12 @@ namespace platform::win32 {
 
 // The win picture, compiled in as a resource and decoded with WIC on first use at
 // the size it is shown.
-class WinPicture {
+class SplashPicture {
 public:
-    explicit WinPicture(HINSTANCE instance) : instance_(instance) {}
-    ~WinPicture();
-    WinPicture(const WinPicture&) = delete;
-    WinPicture& operator=(const WinPicture&) = delete;
+    explicit SplashPicture(HINSTANCE instance) : instance_(instance) {}
+    ~SplashPicture();
+    SplashPicture(const SplashPicture&) = delete;
+    SplashPicture& operator=(const SplashPicture&) = delete;
 
     // A 32-bit bitmap of `width` x `height` pixels; null when the picture will not decode.
     HBITMAP stretchedTo(int width, int height);

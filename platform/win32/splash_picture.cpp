@@ -1,4 +1,4 @@
-#include "platform/win32/win_picture.h"
+#include "platform/win32/splash_picture.h"
 
 #include <wincodec.h>
 
@@ -64,13 +64,13 @@ HBITMAP decode(HINSTANCE instance, int width, int height)
 
 }  // namespace
 
-WinPicture::~WinPicture()
+SplashPicture::~SplashPicture()
 {
     if (bitmap_)
         DeleteObject(bitmap_);
 }
 
-HBITMAP WinPicture::stretchedTo(int width, int height)
+HBITMAP SplashPicture::stretchedTo(int width, int height)
 {
     if (width == width_ && height == height_)
         return bitmap_;
