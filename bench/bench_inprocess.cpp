@@ -39,12 +39,12 @@ bool win(ScriptedGame& game, board::Colour colour)
 {
     game.runtime.script(uniformBoard(colour));
     game.action("mnuNew")->trigger();
-    return QTest::qWaitFor([&game] { return game.splash() && game.splash()->isVisible(); }, 5000);
+    return game.waitForWinScreen(5000);
 }
 
 void playAgain(ScriptedGame& game)
 {
-    QTest::mouseClick(game.splash()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    game.playAgain();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         if (game.form1.board().isAll(board::Colour::Red) || game.form1.board().isAll(board::Colour::ButtonFace)) {
             // The random clicks solved the board: play the win through and go on.
-            if (!QTest::qWaitFor([&game] { return game.splash() && game.splash()->isVisible(); }, 5000))
+            if (!game.waitForWinScreen(5000))
                 return 1;
             playAgain(game);
         }

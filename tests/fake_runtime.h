@@ -1,7 +1,8 @@
 #pragma once
 
 // A recording stand-in for the platform: it hands out scripted draws and a fixed
-// time of day, and writes down what the handlers asked for, in order.
+// time of day. What the handlers ask for goes into a log that reads like a script;
+// the repainted panels and the timer are state, not steps, and are kept as such.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace fixtures {
 
 class FakeRuntime : public platform::Runtime {
 public:
-    // Calls in order; consecutive equal calls fold into one entry "call xN".
+    // The logged calls in order; consecutive equal calls fold into one entry "call xN".
     std::vector<std::string> calls;
     std::deque<float> draws;
     float clock = 45296.5f;

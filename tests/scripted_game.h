@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 
 #include "board_text.h"
+#include "scripted_draws.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_runtime.h"
 #include "windows/form1.h"
@@ -20,30 +20,7 @@
 
 namespace fixtures {
 
-class ScriptedRuntime : public platform::qt::QtRuntime {
-public:
-    using QtRuntime::QtRuntime;
-
-    std::deque<float> draws;
-
-    void script(const board::Board& board)
-    {
-        const std::vector<float> more = drawsFor(board);
-        draws.insert(draws.end(), more.begin(), more.end());
-    }
-
-    float timeOfDay() override { return 1000.0f; }
-
-    // Past the script, the real sequence takes over, seeded from the fixed clock.
-    float rnd() override
-    {
-        if (draws.empty())
-            return QtRuntime::rnd();
-        const float draw = draws.front();
-        draws.pop_front();
-        return draw;
-    }
-};
+using ScriptedRuntime = Scripted<platform::qt::QtRuntime>;
 
 struct ScriptedGame {
     ScriptedRuntime runtime;
@@ -68,6 +45,15 @@ struct ScriptedGame {
         return mainWindow().findChild<QWidget*>(QStringLiteral("frmSplash"), Qt::FindDirectChildrenOnly);
     }
     QAction* action(const char* name) { return mainWindow().findChild<QAction*>(QLatin1String(name)); }
+
+    bool winScreenShown() { return splash() && splash()->isVisible(); }
+    // Waits up to `milliseconds` for the win screen; true when it shows.
+    bool waitForWinScreen(int milliseconds = 2000)
+    {
+        return QTest::qWaitFor([this] { return winScreenShown(); }, milliseconds);
+    }
+    // Clicks Play Again on the win screen that shows.
+    void playAgain() { QTest::mouseClick(splash()->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
 };
 
 // The board notation as a QString, so that Qt Test prints both sides of a failed comparison.

@@ -1,8 +1,10 @@
 // The game on the Qt back end, offscreen: the main window, its panels, menus and boxes.
 
 #include <QMenuBar>
+#include <QPalette>
 #include <QStatusBar>
 
+#include "platform/qt/convert.h"
 #include "scripted_game.h"
 
 using board::Board;
@@ -25,6 +27,8 @@ private slots:
     void panelsSitOnTheirTwipsPlaces_data();
     void panelsSitOnTheirTwipsPlaces();
     void panelsPaintRedOrButtonFace();
+    void colourWordsPaintAsThePaletteSays_data();
+    void colourWordsPaintAsThePaletteSays();
     void mouseClickTogglesThePanelsSet_data();
     void mouseClickTogglesThePanelsSet();
     void clickOnAnOverlapStripTogglesOneSet();
@@ -83,6 +87,26 @@ void QtGameTest::panelsPaintRedOrButtonFace()
         const QColor expected = kMixed.colour(panel) == Colour::Red ? QColor(255, 0, 0) : buttonFace;
         QCOMPARE(paintedColour(game.panel(panel)), expected);
     }
+}
+
+void QtGameTest::colourWordsPaintAsThePaletteSays_data()
+{
+    QTest::addColumn<uint>("word");
+    QTest::addColumn<QColor>("painted");
+    QTest::newRow("button face") << 0x8000000Fu << QColor(1, 2, 3);
+    QTest::newRow("window background") << 0x80000005u << QColor(4, 5, 6);
+    QTest::newRow("an index Windows does not know") << 0x8000007Fu << QColor(Qt::black);
+    QTest::newRow("blue, green and red bytes") << 0x00123456u << QColor(0x56, 0x34, 0x12);
+}
+
+void QtGameTest::colourWordsPaintAsThePaletteSays()
+{
+    QFETCH(uint, word);
+    QFETCH(QColor, painted);
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(1, 2, 3));
+    palette.setColor(QPalette::Base, QColor(4, 5, 6));
+    QCOMPARE(platform::qt::toQColor(static_cast<Colour>(word), palette), painted);
 }
 
 void QtGameTest::mouseClickTogglesThePanelsSet_data()

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "scripted_game.h"
 
@@ -21,7 +22,7 @@ QWidget* win(ScriptedGame& game)
 {
     game.runtime.script(kNext);
     clickGridAt(game.mainWindow(), game.panel(7)->geometry().center());
-    if (!QTest::qWaitFor([&game] { return game.splash() && game.splash()->isVisible(); }, 2000))
+    if (!game.waitForWinScreen())
         return nullptr;
     return game.splash();
 }
@@ -53,6 +54,8 @@ private slots:
     void winWhileAMessageBoxIsOpenStillShowsTheWinScreen();
     void unsolvedBoardStopsThePoll();
     void pictureThatWillNotDecodeLeavesWordsAndButtons();
+    void closingTheWinScreenHidesItUntilTheNextWin();
+    void enablingTheRunningTimerKeepsItsRhythm();
 };
 
 void QtWinTest::winScreenCoversTheMovedMainWindowWithTheNextBoardBehind()
@@ -118,7 +121,7 @@ void QtWinTest::dealThatComesOutSolvedWinsWithoutAClick()
 {
     ScriptedGame game(uniformBoard(Colour::Red));
     game.runtime.script(kNext);
-    QTRY_VERIFY(game.splash() && game.splash()->isVisible());
+    QVERIFY(game.waitForWinScreen());
     QCOMPARE(boardText(game.form1.board()), boardText(kNext));
 }
 
@@ -139,7 +142,7 @@ void QtWinTest::playAgainDestroysTheWinScreenAndFocusesTheMainWindow()
     ScriptedGame game(kOneClickFromRed);
     QPointer<QWidget> first = win(game);
     QVERIFY(first);
-    QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    game.playAgain();
     QVERIFY(!first->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(first.isNull(), "Play Again unloads the win screen");
@@ -147,7 +150,7 @@ void QtWinTest::playAgainDestroysTheWinScreenAndFocusesTheMainWindow()
     QCOMPARE(boardText(game.form1.board()), boardText(kNext));
 
     dealSolvedBoard(game, Colour::Red);
-    QTRY_VERIFY(game.splash() && game.splash()->isVisible());
+    QVERIFY(game.waitForWinScreen());
 }
 
 void QtWinTest::quitOnTheWinScreenEndsTheProgram()
@@ -176,7 +179,7 @@ void QtWinTest::winWhileAMessageBoxIsOpenStillShowsTheWinScreen()
     ScriptedGame game(kNext);
     bool sawWin = false;
     whenBoxOpens([&](QMessageBox*) {
-        QTRY_VERIFY(game.splash() && game.splash()->isVisible());
+        QVERIFY(game.waitForWinScreen());
         sawWin = true;
     });
     // The board is solved just before the box opens; only the box's own event loop can find the win.
@@ -209,8 +212,38 @@ void QtWinTest::pictureThatWillNotDecodeLeavesWordsAndButtons()
     QCOMPARE(splash->findChild<QLabel*>("Label1")->text(), QStringLiteral("A winner is you!"));
     for (const char* name : {"Command1", "Command2"})
         QVERIFY(splash->findChild<QPushButton*>(name)->isVisible());
-    QTest::mouseClick(splash->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    game.playAgain();
     QVERIFY(!splash->isVisible());
+}
+
+void QtWinTest::closingTheWinScreenHidesItUntilTheNextWin()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    // As the window manager asks, for Alt+F4.
+    splash->windowHandle()->close();
+    QVERIFY(!splash->isVisible());
+    QVERIFY(game.mainWindow().isVisible());
+    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
+
+    game.mainWindow().move(60, 70);
+    dealSolvedBoard(game, Colour::Red);
+    QVERIFY(game.waitForWinScreen());
+    QCOMPARE(game.splash()->frameGeometry(), game.mainWindow().frameGeometry());
+}
+
+void QtWinTest::enablingTheRunningTimerKeepsItsRhythm()
+{
+    ScriptedGame game(kNext);
+    auto* timer = game.mainWindow().findChild<QTimer*>("Timer1");
+    QVERIFY(timer);
+    game.runtime.setTimerEnabled(true);
+    // Due by now, with no event handled to deliver the tick: enabling it again must
+    // leave it due, not start its period over.
+    QThread::msleep(5);
+    game.runtime.setTimerEnabled(true);
+    QCOMPARE(timer->remainingTime(), 0);
 }
 
 QTEST_MAIN(QtWinTest)

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -71,21 +72,46 @@ TEST(Random, SeedsApartByAFractionGiveDifferentSequences)
     EXPECT_TRUE(differ);
 }
 
-TEST(Clock, TimeOfDayIsSecondsSinceMidnight)
-{
-    const float seconds = platform::secondsSinceMidnight();
-    ASSERT_TRUE(seconds >= 0.0f && seconds < 86400.0f) << seconds;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
+// Sets the process's time zone, POSIX style, until the end of the scope.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            old_ = old;
+        set(zone);
+    }
+    ~TimeZone() { set(old_.c_str()); }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    static void set(const char* zone)
+    {
 #ifdef _WIN32
-    localtime_s(&local, &now);
+        _putenv_s("TZ", zone);
+        _tzset();
 #else
-    localtime_r(&now, &local);
+        setenv("TZ", zone, 1);
+        tzset();
 #endif
-    const auto expected = static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+    }
+
+    std::string old_;
+};
+
+TEST(Clock, TimeOfDayIsLocalSecondsSinceMidnight)
+{
+    // Five and a half hours east of UTC, all year: local time differs from UTC at
+    // any hour, so a clock that read UTC would be caught even where the machine
+    // keeps UTC.
+    const TimeZone zone("XST-05:30");
+    const float seconds = platform::secondsSinceMidnight();
+    const std::time_t now = std::time(nullptr);
+    const auto expected = static_cast<float>((now + 5 * 3600 + 30 * 60) % 86400);
     // Tolerates a midnight rollover between the two readings.
     const float difference = std::abs(expected - seconds);
-    EXPECT_TRUE(difference < 2.0f || difference > 86398.0f) << difference;
+    EXPECT_TRUE(difference < 2.0f || difference > 86398.0f) << "read " << seconds << ", expected " << expected;
 }
 
 }  // namespace

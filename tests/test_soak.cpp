@@ -62,7 +62,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
     const auto forceWin = [&](Colour colour) {
         game.runtime.script(uniformBoard(colour));
         game.action("mnuNew")->trigger();
-        const bool shown = QTest::qWaitFor([&] { return game.splash() && game.splash()->isVisible(); }, 2000);
+        const bool shown = game.waitForWinScreen();
         ++wins;
         expected = game.form1.board();
         return shown;
@@ -71,7 +71,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
     // Play Again must unload the win screen and leave the main window alone on screen.
     const auto playAgain = [&] {
         QPointer<QWidget> splash = game.splash();
-        QTest::mouseClick(splash->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        game.playAgain();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         expected = game.form1.board();
         return splash.isNull() && visibleWindows() == QWidgetList{&game.mainWindow()} &&
@@ -84,7 +84,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
         expected.click(panel);
         if (expected.isAll(Colour::Red) || expected.isAll(Colour::ButtonFace)) {
             // The random clicks solved the board: a real win, and a fresh deal behind it.
-            QVERIFY2(QTest::qWaitFor([&] { return game.splash() && game.splash()->isVisible(); }, 2000),
+            QVERIFY2(game.waitForWinScreen(),
                      qPrintable(QStringLiteral("click %1 solved the board, but no win screen").arg(click)));
             ++wins;
             QVERIFY2(playAgain(), "Play Again after a solved board");
@@ -117,7 +117,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
             game.form1.mnuNew_Click();
             bool sawWin = false;
             whenBoxOpens([&](QMessageBox*) {
-                sawWin = QTest::qWaitFor([&] { return game.splash() && game.splash()->isVisible(); }, 2000);
+                sawWin = game.waitForWinScreen();
             });
             game.action("mnuAbout")->trigger();
             QVERIFY2(sawWin, "no win while the About box was open");

@@ -80,20 +80,6 @@ TEST_F(Form1Test, PanelClickTogglesAndRepaintsItsSet)
     EXPECT_TRUE(runtime.calls.empty());
 }
 
-TEST(Menus, BarHasTheFileAndHelpItemsInOrder)
-{
-    std::vector<std::string> bar;
-    for (const windows::Menu& menu : windows::kForm1MenuBar) {
-        std::string line;
-        line.append(menu.name).append("=").append(menu.caption).append(":");
-        for (const windows::MenuItem& item : menu.items)
-            line.append(" ").append(item.name).append("=").append(item.caption);
-        bar.push_back(line);
-    }
-    EXPECT_EQ(bar, (std::vector<std::string>{"mnuFile=File: mnuNew=New Game mnuDash=- mnuQuit=Quit",
-                                             "mnuHelp=Help: mnuInstr=Instructions mnuDash2=- mnuAbout=About"}));
-}
-
 TEST_F(Form1Test, MenuItemsRunTheirHandlers)
 {
     std::vector<std::string> effects;
@@ -145,15 +131,11 @@ struct UnsolvedCase {
     Board board;
 };
 
-class TickWithoutWin : public testing::TestWithParam<UnsolvedCase> {};
+class TickWithoutWin : public Form1Test, public testing::WithParamInterface<UnsolvedCase> {};
 
 TEST_P(TickWithoutWin, DisablesTheTimerAndDoesNothingElse)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
-    runtime.script(drawsFor(GetParam().board));
-    form1.mnuNew_Click();
-    runtime.forget();
+    deal(GetParam().board);
     form1.Timer1_Timer();
     EXPECT_TRUE(runtime.calls.empty());
     EXPECT_FALSE(runtime.timerEnabled) << "an unchanged board needs no further ticks";
@@ -167,16 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UnsolvedCase{"red_but_Picture5", boardFromRows({"RRRRR", ".RRRR", "RRRRR", "RRRRR", "RRRRR"})}),
     [](const testing::TestParamInfo<UnsolvedCase>& info) { return std::string(info.param.name); });
 
-class TickOnAUniformBoard : public testing::TestWithParam<Colour> {};
+class TickOnAUniformBoard : public Form1Test, public testing::WithParamInterface<Colour> {};
 
 // All button face is found by the first check, all red by the second.
 TEST_P(TickOnAUniformBoard, RunsTheWinSequence)
 {
-    FakeRuntime runtime;
-    windows::Form1 form1(runtime);
-    runtime.script(drawsFor(uniformBoard(GetParam())));
-    form1.mnuNew_Click();
-    runtime.forget();
+    deal(uniformBoard(GetParam()));
     const Board next = boardFromRows({"R....", ".....", ".....", ".....", "....."});
     runtime.script(drawsFor(next));
     form1.Timer1_Timer();

@@ -9,5 +9,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     platform::win32::Win32Runtime runtime(instance);
     windows::Form1 form1(runtime);
     windows::FrmSplash frmSplash(runtime);
-    return runtime.run(form1, frmSplash, showCommand);
+    runtime.start(form1, frmSplash, showCommand);
+    return runtime.exec();
 }

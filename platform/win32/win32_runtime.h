@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include <array>
 #include <memory>
 
 #include "platform/shared_runtime.h"
+#include "platform/win32/splash_picture.h"
 
 namespace windows {
 class Form1;
@@ -14,7 +14,9 @@ class FrmSplash;
 
 namespace platform::win32 {
 
-class SplashPicture;
+class MainWindow;
+class SplashWindow;
+class Window;
 
 // The runtime services on the plain Win32 API.
 class Win32Runtime : public SharedRuntime {
@@ -24,8 +26,12 @@ public:
     Win32Runtime(const Win32Runtime&) = delete;
     Win32Runtime& operator=(const Win32Runtime&) = delete;
 
-    // Creates Form1, runs its load handler, shows it and runs the message loop until the program ends.
-    int run(windows::Form1& form1, windows::FrmSplash& frmSplash, int showCommand);
+    // Creates Form1, runs its load handler and shows it. The handlers must outlive this runtime's message loop.
+    void start(windows::Form1& form1, windows::FrmSplash& frmSplash, int showCommand = SW_SHOWNORMAL);
+    // Runs the message loop until the program ends; returns the exit status.
+    int exec();
+    // Handles the messages that are waiting, without waiting for more.
+    void processMessages();
 
     void repaintPanel(board::Panel panel) override;
     void messageBox(std::string_view text, std::string_view title) override;
@@ -39,33 +45,19 @@ public:
     void setFocus(Form form) override;
     void endProgram() override;
 
-private:
-    static LRESULT CALLBACK form1Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK panelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK splashProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    MainWindow& mainWindow() { return *mainWindow_; }
 
-    void registerClasses();
-    void createForm1();
-    void layoutForm1();
-    void createSplash();
-    LRESULT form1Message(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT panelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT splashMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void paintPanel(HWND panel);
-    void paintSplash();
-    HWND window(Form form);
-    UINT dpi() const;
-    int pixels(int twips) const;
+private:
+    void dispatch(MSG& message);
+    // The window of `form`; the win screen is loaded on first use.
+    Window& window(Form form);
 
     HINSTANCE instance_;
-    windows::Form1* form1_ = nullptr;
+    SplashPicture splashPicture_;
     windows::FrmSplash* frmSplash_ = nullptr;
-    HWND form1Window_ = nullptr;
-    HWND splashWindow_ = nullptr;
-    std::array<HWND, board::kPanelCount> panels_{};
-    HWND pressedPanel_ = nullptr;
-    HFONT font_ = nullptr;
-    std::unique_ptr<SplashPicture> splashPicture_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<SplashWindow> splash_;
+    bool ended_ = false;
 };
 
 }  // namespace platform::win32

@@ -1,0 +1,101 @@
+#include "platform/win32/main_window.h"
+
+#include "platform/win32/convert.h"
+#include "windows/form1.h"
+#include "windows/form1_menus.h"
+
+namespace platform::win32 {
+namespace {
+
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kFirstMenuId = 1000;
+// A fixed window: no sizing border, no maximize box.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+}  // namespace
+
+MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, HINSTANCE instance)
+    : form1_(form1), onClose_(std::move(onClose))
+{
+    create(kClassName, toWide(windows::kForm1Caption).c_str(), kStyle,
+           {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, nullptr, buildMenuBar(), instance);
+    for (const board::Panel panel : board::kPanels)
+        panels_[panel] = std::make_unique<PanelWidget>(panel, form1, handle(), instance);
+    layOut();
+}
+
+// One walk of the menu table gives both the menus and the handler of each command id.
+HMENU MainWindow::buildMenuBar()
+{
+    HMENU bar = CreateMenu();
+    for (const windows::Menu& menu : windows::kForm1MenuBar) {
+        HMENU popup = CreatePopupMenu();
+        for (const windows::MenuItem& item : menu.items) {
+            if (item.isSeparator()) {
+                AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+                continue;
+            }
+            AppendMenuW(popup, MF_STRING, kFirstMenuId + menuHandlers_.size(), toWide(item.caption).c_str());
+            menuHandlers_.push_back(item.click);
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), toWide(menu.caption).c_str());
+    }
+    return bar;
+}
+
+void MainWindow::layOut()
+{
+    // The client area is exactly the panel grid.
+    RECT outer{0, 0, toPixels(windows::kForm1ClientWidth, dpi()), toPixels(windows::kForm1ClientHeight, dpi())};
+    AdjustWindowRectExForDpi(&outer, kStyle, TRUE, 0, dpi());
+    SetWindowPos(handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const board::Panel panel : board::kPanels) {
+        const RECT place = toPixels(windows::panelRect(panel), dpi());
+        SetWindowPos(panels_[panel]->handle(), nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void MainWindow::setTimerEnabled(bool enabled)
+{
+    // SetTimer on a running timer would start its period over.
+    if (enabled == timerEnabled_)
+        return;
+    timerEnabled_ = enabled;
+    if (enabled)
+        SetTimer(handle(), kTimer1, 1, nullptr);
+    else
+        KillTimer(handle(), kTimer1);
+}
+
+LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == kTimer1)
+            form1_.Timer1_Timer();
+        return 0;
+    case WM_COMMAND: {
+        const std::size_t index = LOWORD(wParam) - kFirstMenuId;
+        if (HIWORD(wParam) == 0 && index < menuHandlers_.size())
+            (form1_.*menuHandlers_[index])();
+        return 0;
+    }
+    case WM_CLOSE:
+        onClose_();
+        return 0;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another DPI: the same twips, in that screen's pixels.
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle(), nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        layOut();
+        return 0;
+    }
+    default:
+        return Window::message(message, wParam, lParam);
+    }
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/grid.h"
+#include "platform/win32/window.h"
+
+namespace windows {
+class Form1;
+}
+
+namespace platform::win32 {
+
+// One panel of the grid: painted from the board, a click goes to its handler.
+class PanelWidget : public Window {
+public:
+    static constexpr const wchar_t* kClassName = L"PanelflipPanel";
+
+    PanelWidget(board::Panel panel, windows::Form1& form1, HWND parent, HINSTANCE instance);
+
+    void repaint() { InvalidateRect(handle(), nullptr, FALSE); }
+
+protected:
+    LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void paint();
+
+    board::Panel panel_;
+    windows::Form1& form1_;
+    bool pressed_ = false;
+};
+
+}  // namespace platform::win32

@@ -1,0 +1,96 @@
+#include "platform/win32/splash_window.h"
+
+#include "platform/win32/convert.h"
+#include "platform/win32/splash_picture.h"
+#include "windows/frm_splash.h"
+
+namespace platform::win32 {
+namespace {
+
+constexpr int kCommand1Id = 101;  // clear of IDOK and IDCANCEL, so Return and Escape do nothing
+constexpr int kCommand2Id = 102;
+
+}  // namespace
+
+SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, HWND mainWindow, UINT dpi,
+                           HINSTANCE instance)
+    : frmSplash_(frmSplash), picture_(picture), dpi_(dpi)
+{
+    create(kClassName, L"", WS_POPUP | WS_CLIPCHILDREN,
+           toPixels({0, 0, windows::kSplashClientWidth, windows::kSplashClientHeight}, dpi), mainWindow, nullptr,
+           instance);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
+    font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    // Created in tab order: the words, then Play Again, then Quit.
+    addControl(L"STATIC", toWide(windows::kLabel1Caption).c_str(), SS_CENTER, toPixels(windows::kLabel1Rect, dpi), 0);
+    addControl(L"BUTTON", toWide(windows::kCommand1Caption).c_str(), BS_PUSHBUTTON | WS_TABSTOP,
+               toPixels(windows::kCommand1Rect, dpi), kCommand1Id);
+    addControl(L"BUTTON", toWide(windows::kCommand2Caption).c_str(), BS_PUSHBUTTON | WS_TABSTOP,
+               toPixels(windows::kCommand2Rect, dpi), kCommand2Id);
+}
+
+SplashWindow::~SplashWindow()
+{
+    // The controls use the font until they are gone.
+    destroy();
+    DeleteObject(font_);
+}
+
+void SplashWindow::addControl(const wchar_t* kind, const wchar_t* text, DWORD style, const RECT& place, int id)
+{
+    HWND control = CreateWindowExW(0, kind, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                                   place.right - place.left, place.bottom - place.top, handle(),
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+void SplashWindow::focusFirstButton()
+{
+    SetFocus(GetDlgItem(handle(), kCommand1Id));
+}
+
+LRESULT SplashWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand1Id)
+            frmSplash_.Command1_Click();
+        else if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand2Id)
+            frmSplash_.Command2_Click();
+        return 0;
+    case WM_CLOSE:
+        // Closed through the window system (Alt+F4): hidden, and shown again at the next win.
+        ShowWindow(handle(), SW_HIDE);
+        return 0;
+    default:
+        return Window::message(message, wParam, lParam);
+    }
+}
+
+void SplashWindow::paint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(handle(), &paint);
+    RECT client;
+    GetClientRect(handle(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const RECT image = toPixels(windows::kImage1Rect, dpi_);
+    const int width = image.right - image.left;
+    const int height = image.bottom - image.top;
+    if (HBITMAP bitmap = picture_.stretchedTo(width, height)) {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        // Wider than the window: the right edge falls outside and is clipped.
+        BitBlt(dc, image.left, image.top, width, height, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+    }
+    EndPaint(handle(), &paint);
+}
+
+}  // namespace platform::win32

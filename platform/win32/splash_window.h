@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/win32/window.h"
+
+namespace windows {
+class FrmSplash;
+}
+
+namespace platform::win32 {
+
+class SplashPicture;
+
+// frmSplash: the win picture, the words and two buttons, in a popup window
+// without title bar, owned by the main window so that it stays above it.
+class SplashWindow : public Window {
+public:
+    static constexpr const wchar_t* kClassName = L"frmSplash";
+
+    // Laid out at `dpi`, the main window's.
+    SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, HWND mainWindow, UINT dpi, HINSTANCE instance);
+    ~SplashWindow() override;
+    SplashWindow(const SplashWindow&) = delete;
+    SplashWindow& operator=(const SplashWindow&) = delete;
+
+    // Gives Play Again the keyboard focus, as when the window first shows.
+    void focusFirstButton();
+
+protected:
+    LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void addControl(const wchar_t* kind, const wchar_t* text, DWORD style, const RECT& place, int id);
+    void paint();
+
+    windows::FrmSplash& frmSplash_;
+    SplashPicture& picture_;
+    UINT dpi_;
+    HFONT font_ = nullptr;
+};
+
+}  // namespace platform::win32

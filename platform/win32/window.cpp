@@ -1,0 +1,54 @@
+#include "platform/win32/window.h"
+
+namespace platform::win32 {
+
+void Window::destroy()
+{
+    if (handle_)
+        DestroyWindow(handle_);
+}
+
+void Window::registerClass(HINSTANCE instance, const wchar_t* name, HBRUSH background)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
+void Window::create(const wchar_t* className, const wchar_t* title, DWORD style, RECT place, HWND parent,
+                    HMENU menuOrId, HINSTANCE instance)
+{
+    CreateWindowExW(0, className, title, style, place.left, place.top, place.right - place.left,
+                    place.bottom - place.top, parent, menuOrId, instance, this);
+}
+
+LRESULT Window::message(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        // Whoever destroyed the window, the object no longer stands for one.
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->handle_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->message(message, wParam, lParam);
+}
+
+}  // namespace platform::win32
