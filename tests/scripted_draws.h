@@ -11,6 +11,11 @@
 
 namespace fixtures {
 
+// Boards the game tests play on. All red but for Picture7's set: clicking Picture7 solves it.
+inline const board::Board kOneClickFromRed = boardFromRows({"RR.RR", "R...R", "RR.RR", "RRRRR", "RRRRR"});
+// Unsolved, and not one click from solved: what a test deals behind a win.
+inline const board::Board kNext = boardFromRows({"R.R..", ".RR.R", "....R", "RR...", "..R.R"});
+
 template <typename Runtime>
 class Scripted : public Runtime {
 public:

@@ -13,10 +13,6 @@ using namespace fixtures;
 
 namespace {
 
-// All red but for Picture7's set: clicking Picture7 solves it.
-const Board kOneClickFromRed = boardFromRows({"RR.RR", "R...R", "RR.RR", "RRRRR", "RRRRR"});
-const Board kNext = boardFromRows({"R.R..", ".RR.R", "....R", "RR...", "..R.R"});
-
 // Plays the winning click on a game started on kOneClickFromRed; kNext is dealt behind the win.
 QWidget* win(ScriptedGame& game)
 {

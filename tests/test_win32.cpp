@@ -21,10 +21,6 @@ using namespace fixtures;
 
 namespace {
 
-// All red but for Picture7's set: clicking Picture7 solves it.
-const Board kOneClickFromRed = boardFromRows({"RR.RR", "R...R", "RR.RR", "RRRRR", "RRRRR"});
-const Board kNext = boardFromRows({"R.R..", ".RR.R", "....R", "RR...", "..R.R"});
-
 std::wstring textOf(HWND window)
 {
     wchar_t text[256] = {};

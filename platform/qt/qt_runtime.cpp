@@ -66,12 +66,8 @@ void QtRuntime::load(Form form)
     window(form);
 }
 
-void QtRuntime::unload(Form form)
+void QtRuntime::unloadSplash()
 {
-    if (form == Form::Form1) {
-        endProgram();
-        return;
-    }
     if (!splash_)
         return;
     // Unloading usually comes from a click on the window's own button, so the

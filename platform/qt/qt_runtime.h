@@ -37,7 +37,6 @@ public:
     void messageBox(std::string_view text, std::string_view title) override;
     void setTimerEnabled(bool enabled) override;
     void load(Form form) override;
-    void unload(Form form) override;
     TwipsRect frame(Form form) override;
     void setFrame(Form form, TwipsRect frame) override;
     void setEnabled(Form form, bool enabled) override;
@@ -48,6 +47,9 @@ public:
     MainWindow& mainWindow() { return *mainWindow_; }
 
     static QByteArray compiledSplashPicture();
+
+protected:
+    void unloadSplash() override;
 
 private:
     // The window of `form`; the win screen is loaded on first use.

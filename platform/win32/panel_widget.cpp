@@ -18,9 +18,6 @@ PanelWidget::PanelWidget(board::Panel panel, windows::Form1& form1, HWND parent,
 LRESULT PanelWidget::message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
     // A click is a left press and release on the same panel, as with a button.
     case WM_LBUTTONDOWN:
         pressed_ = true;
@@ -42,18 +39,13 @@ LRESULT PanelWidget::message(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void PanelWidget::paint()
+void PanelWidget::paint(HDC dc, const RECT& client)
 {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(handle(), &paint);
-    RECT client;
-    GetClientRect(handle(), &client);
     HBRUSH fill = CreateSolidBrush(toColorRef(form1_.board().colour(panel_)));
     FillRect(dc, &client, fill);
     DeleteObject(fill);
     // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are single.
     FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
-    EndPaint(handle(), &paint);
 }
 
 }  // namespace platform::win32

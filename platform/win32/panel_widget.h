@@ -20,9 +20,9 @@ public:
 
 protected:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paint(HDC dc, const RECT& client) override;
 
 private:
-    void paint();
 
     board::Panel panel_;
     windows::Form1& form1_;

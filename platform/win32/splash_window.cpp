@@ -54,9 +54,6 @@ void SplashWindow::focusFirstButton()
 LRESULT SplashWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand1Id)
             frmSplash_.Command1_Click();
@@ -72,12 +69,8 @@ LRESULT SplashWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void SplashWindow::paint()
+void SplashWindow::paint(HDC dc, const RECT& client)
 {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(handle(), &paint);
-    RECT client;
-    GetClientRect(handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const RECT image = toPixels(windows::kImage1Rect, dpi_);
     const int width = image.right - image.left;
@@ -90,7 +83,6 @@ void SplashWindow::paint()
         SelectObject(memory, previous);
         DeleteDC(memory);
     }
-    EndPaint(handle(), &paint);
 }
 
 }  // namespace platform::win32

@@ -27,10 +27,10 @@ public:
 
 protected:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paint(HDC dc, const RECT& client) override;
 
 private:
     void addControl(const wchar_t* kind, const wchar_t* text, DWORD style, const RECT& place, int id);
-    void paint();
 
     windows::FrmSplash& frmSplash_;
     SplashPicture& picture_;

@@ -79,12 +79,8 @@ void Win32Runtime::load(Form form)
     window(form);
 }
 
-void Win32Runtime::unload(Form form)
+void Win32Runtime::unloadSplash()
 {
-    if (form == Form::Form1) {
-        endProgram();
-        return;
-    }
     // Usually from a click on the window's own button: the native window goes now,
     // the object at the next load, when no message of its own is running.
     if (splash_)

@@ -37,7 +37,6 @@ public:
     void messageBox(std::string_view text, std::string_view title) override;
     void setTimerEnabled(bool enabled) override;
     void load(Form form) override;
-    void unload(Form form) override;
     TwipsRect frame(Form form) override;
     void setFrame(Form form, TwipsRect frame) override;
     void setEnabled(Form form, bool enabled) override;
@@ -46,6 +45,9 @@ public:
     void endProgram() override;
 
     MainWindow& mainWindow() { return *mainWindow_; }
+
+protected:
+    void unloadSplash() override;
 
 private:
     void dispatch(MSG& message);

@@ -42,6 +42,15 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPA
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT client;
+        GetClientRect(window, &client);
+        self->paint(dc, client);
+        EndPaint(window, &paint);
+        return 0;
+    }
     if (message == WM_NCDESTROY) {
         // Whoever destroyed the window, the object no longer stands for one.
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);

@@ -28,6 +28,9 @@ protected:
                 HINSTANCE instance);
     // One message; by default the system's handling.
     virtual LRESULT message(UINT message, WPARAM wParam, LPARAM lParam);
+    // Paints the part of the window that needs it, its client area `client`. By
+    // default nothing: the class background is all there is.
+    virtual void paint(HDC /*dc*/, const RECT& /*client*/) {}
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
