@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -51,10 +53,8 @@ inline QColor systemColour(int index, const QPalette& palette)
         {22, QPalette::Midlight},       {23, QPalette::ToolTipText},   {24, QPalette::ToolTipBase},
         {26, QPalette::Link},
     };
-    for (const Entry& entry : kRoles)
-        if (entry.index == index)
-            return palette.color(entry.role);
-    return Qt::black;
+    const auto* entry = std::ranges::find_if(kRoles, [index](const Entry& e) { return e.index == index; });
+    return entry == std::end(kRoles) ? QColor(Qt::black) : palette.color(entry->role);
 }
 
 // Resolves a colour word at paint time, so system colours follow the current style.

@@ -43,12 +43,12 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPA
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
+        PAINTSTRUCT painting;
+        HDC dc = BeginPaint(window, &painting);
         RECT client;
         GetClientRect(window, &client);
         self->paint(dc, client);
-        EndPaint(window, &paint);
+        EndPaint(window, &painting);
         return 0;
     }
     if (message == WM_NCDESTROY) {
