@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the application icon: a 5 x 5 board whose red cross is one click's move.
-Writes icon/panelflip.svg and icon/panelflip-N.png for the usual sizes, from the
-same shapes, with the standard library only."""
+Writes icon/panelflip.svg, icon/panelflip-N.png for the usual Linux sizes and
+icon/panelflip.ico with the Windows sizes, all from the same shapes, with the
+standard library only."""
 
 import struct
 import zlib
@@ -12,6 +13,7 @@ BACKGROUND = (60, 60, 70)
 GREY = (224, 221, 212)
 RED = (220, 30, 40)
 SIZES = (16, 24, 32, 48, 64, 128, 256)
+ICO_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 MARGIN, PITCH, GAP = 16, 45, 5
 CROSS = {(1, 2), (2, 1), (2, 2), (2, 3), (3, 2)}
 
@@ -32,14 +34,14 @@ def svg():
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{VIEW}" height="{VIEW}" viewBox="0 0 {VIEW} {VIEW}">\n{rects}\n</svg>\n'
 
 
-def png(size):
-    """Renders the shapes at `size` pixels, four by four samples a pixel."""
+def render(size):
+    """The shapes at `size` pixels, four by four samples a pixel: rows of RGB bytes, top row first."""
     samples = 4
     scale = VIEW / size
     rects = list(shapes())
     rows = []
     for py in range(size):
-        row = bytearray([0])
+        row = bytearray()
         for px in range(size):
             total = [0, 0, 0]
             for sy in range(samples):
@@ -54,12 +56,41 @@ def png(size):
                         total[i] += colour[i]
             row += bytes(round(t / samples ** 2) for t in total)
         rows.append(bytes(row))
+    return rows
+
+
+def png(size, alpha=False):
+    """PNG-encodes the rendering; with `alpha`, as RGBA (opaque), the form icons hold."""
+    rows = render(size)
+    if alpha:
+        rows = [bytes(byte for i in range(0, len(row), 3) for byte in (*row[i:i + 3], 255)) for row in rows]
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6 if alpha else 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows), 9)) + chunk(b"IEND", b""))
+
+
+def dib(size):
+    """An icon image as Windows keeps small ones: a 32-bit bitmap, bottom row first,
+    then the AND mask, all clear since the alpha channel says everything."""
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = b"".join(bytes(byte for i in range(0, len(row), 3) for byte in (row[i + 2], row[i + 1], row[i], 255))
+                      for row in reversed(render(size)))
+    mask_row = ((size + 31) // 32) * 4
+    return header + pixels + bytes(mask_row * size)
+
+
+def ico():
+    """Every Windows size in one file; the largest as PNG, as Windows Vista and later read it."""
+    images = [png(size, alpha=True) if size == 256 else dib(size) for size in ICO_SIZES]
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for size, image in zip(ICO_SIZES, images):
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return directory + b"".join(images)
 
 
 def main():
@@ -68,7 +99,8 @@ def main():
     (folder / "panelflip.svg").write_text(svg())
     for size in SIZES:
         (folder / f"panelflip-{size}.png").write_bytes(png(size))
-    print(f"wrote {folder}: panelflip.svg and {len(SIZES)} PNG sizes")
+    (folder / "panelflip.ico").write_bytes(ico())
+    print(f"wrote {folder}: panelflip.svg, {len(SIZES)} PNG sizes and panelflip.ico")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 
 #include "board/colour.h"
@@ -14,7 +13,7 @@ namespace board {
 class Board {
 public:
     // Every panel starts as button face, the colour of a fresh panel.
-    Board() { std::ranges::fill(colours_, Colour::ButtonFace); }
+    Board() = default;
 
     Colour colour(Panel panel) const { return colours_[panel]; }
     void setColour(Panel panel, Colour colour) { colours_[panel] = colour; }
@@ -32,7 +31,7 @@ public:
     bool operator==(const Board&) const = default;
 
 private:
-    PerPanel<Colour> colours_;
+    PerPanel<Colour> colours_{Colour::ButtonFace};
 };
 
 }  // namespace board

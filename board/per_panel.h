@@ -13,6 +13,8 @@ template <typename T>
 class PerPanel {
 public:
     constexpr PerPanel() = default;
+    // Every panel holds `value`.
+    constexpr explicit PerPanel(const T& value) { values_.fill(value); }
     // `values` holds Picture1's value first.
     constexpr explicit PerPanel(const std::array<T, kPanelCount>& values) : values_(values) {}
 

@@ -1,15 +1,31 @@
-# `cpack` builds a Debian package of what `cmake --install` installs, with its
-# dependencies read from the binary's real shared-library needs.
-set(CPACK_GENERATOR DEB)
+# `cpack` packages what `cmake --install` installs: on Linux a Debian package, with
+# its dependencies read from the binary's real shared-library needs; for Windows a
+# per-user installer and a portable zip.
 set(CPACK_PACKAGE_NAME panelflip)
-set(CPACK_PACKAGE_VENDOR "The Panelflip developers")
-set(CPACK_PACKAGE_CONTACT "The Panelflip developers <developers@panelflip.org>")
+set(CPACK_PACKAGE_VENDOR "${PANELFLIP_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle of 25 panels that flip with their neighbours")
 set(CPACK_PACKAGE_DESCRIPTION "Twenty-five panels, five by five, each grey or red. Clicking a panel flips
 it and its neighbours above, below, left and right; make all 25 panels one
 colour, either colour, to win.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    # Both named panelflip-<version>-win64: the installer .exe and the .zip.
+    set(CPACK_GENERATOR NSIS ZIP)
+    set(CPACK_PACKAGE_FILE_NAME panelflip-${PROJECT_VERSION}-win64)
+    set(CPACK_NSIS_PACKAGE_NAME Panelflip)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY Panelflip)
+    # Our own installer script (cmake/NSIS.template.in): per user, 64-bit, small.
+    list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon/panelflip.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
+    include(CPack)
+    return()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_CONTACT "${PANELFLIP_VENDOR} <developers@panelflip.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://panelflip.org/)

@@ -30,7 +30,8 @@ e2e_packages=(libx11-dev libxtst-dev)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+# The Windows build, its installer and their checks under Wine.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils unzip)
 
 # Builds the release preset, tests included: the targets named, or everything.
 build_project() {

@@ -108,7 +108,8 @@ TEST(Clock, TimeOfDayIsLocalSecondsSinceMidnight)
     const TimeZone zone("XST-05:30");
     const float seconds = platform::secondsSinceMidnight();
     const std::time_t now = std::time(nullptr);
-    const auto expected = static_cast<float>((now + 5 * 3600 + 30 * 60) % 86400);
+    constexpr std::time_t kOffset = 19800;  // 5 h 30 min
+    const auto expected = static_cast<float>((now + kOffset) % 86400);
     // Tolerates a midnight rollover between the two readings.
     const float difference = std::abs(expected - seconds);
     EXPECT_TRUE(difference < 2.0f || difference > 86398.0f) << "read " << seconds << ", expected " << expected;

@@ -82,6 +82,31 @@ TEST_F(OnWin32, ClickTogglesThePanelsSetAndAWinShowsTheWinScreenOverTheMainWindo
     EXPECT_EQ(GetWindow(winScreen(), GW_OWNER), mainWindow());
 }
 
+// The side of a square icon, in pixels.
+int sizeOf(HICON icon)
+{
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+TEST_F(OnWin32, MainWindowShowsTheGameIconAtItsDpi)
+{
+    start(kNext);
+    const UINT dpi = GetDpiForWindow(mainWindow());
+    EXPECT_NE(GetClassLongPtrW(mainWindow(), GCLP_HICON), 0);
+    const auto icon = [this](WPARAM which) {
+        return reinterpret_cast<HICON>(SendMessageW(mainWindow(), WM_GETICON, which, 0));
+    };
+    EXPECT_EQ(sizeOf(icon(ICON_SMALL)), GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+    EXPECT_EQ(sizeOf(icon(ICON_BIG)), GetSystemMetricsForDpi(SM_CXICON, dpi));
+}
+
 TEST_F(OnWin32, ClosingTheWinScreenHidesItUntilTheNextWin)
 {
     start(kOneClickFromRed);

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -45,16 +45,16 @@ inline QColor systemColour(int index, const QPalette& palette)
         int index;
         QPalette::ColorRole role;
     };
-    static constexpr Entry kRoles[] = {
-        {4, QPalette::Window},          {5, QPalette::Base},           {6, QPalette::Shadow},
-        {7, QPalette::WindowText},      {8, QPalette::Text},           {13, QPalette::Highlight},
-        {14, QPalette::HighlightedText}, {15, QPalette::Button},        {16, QPalette::Dark},
-        {18, QPalette::ButtonText},     {20, QPalette::Light},         {21, QPalette::Shadow},
-        {22, QPalette::Midlight},       {23, QPalette::ToolTipText},   {24, QPalette::ToolTipBase},
+    static constexpr auto kRoles = std::to_array<Entry>({
+        {4, QPalette::Window},          {5, QPalette::Base},         {6, QPalette::Shadow},
+        {7, QPalette::WindowText},      {8, QPalette::Text},         {13, QPalette::Highlight},
+        {14, QPalette::HighlightedText}, {15, QPalette::Button},      {16, QPalette::Dark},
+        {18, QPalette::ButtonText},     {20, QPalette::Light},       {21, QPalette::Shadow},
+        {22, QPalette::Midlight},       {23, QPalette::ToolTipText}, {24, QPalette::ToolTipBase},
         {26, QPalette::Link},
-    };
-    const auto* entry = std::ranges::find_if(kRoles, [index](const Entry& e) { return e.index == index; });
-    return entry == std::end(kRoles) ? QColor(Qt::black) : palette.color(entry->role);
+    });
+    const auto* const entry = std::ranges::find_if(kRoles, [index](const Entry& e) { return e.index == index; });
+    return entry == kRoles.end() ? QColor(Qt::black) : palette.color(entry->role);
 }
 
 // Resolves a colour word at paint time, so system colours follow the current style.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "platform/qt/qt_runtime.h"
 #include "windows/form1.h"
@@ -35,20 +36,22 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, c
 // The game takes no arguments but the two a Linux user expects. Qt's own options
 // (-qwindowtitle, -platform, ...) never reach Qt: the game would not be itself.
 // Returns the exit status when the command line is answered without playing.
-std::optional<int> answerCommandLine(int argc, char* argv[])
+std::optional<int> answerCommandLine(std::span<char* const> arguments)
 {
-    if (argc < 2)
+    if (arguments.size() < 2)
         return std::nullopt;
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    const bool alone = arguments.size() == 2;
+    if (alone && std::strcmp(arguments[1], "--version") == 0) {
         std::puts("Panelflip " PANELFLIP_VERSION);
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    if (alone && std::strcmp(arguments[1], "--help") == 0) {
         std::puts("Usage: panelflip [--help | --version]\n"
                   "A puzzle of 25 panels: a click flips a panel and its neighbours; make them one colour.");
         return 0;
     }
-    const char* refused = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0 ? argv[2] : argv[1];
+    const bool answerable = std::strcmp(arguments[1], "--help") == 0 || std::strcmp(arguments[1], "--version") == 0;
+    const char* refused = answerable ? arguments[2] : arguments[1];
     std::fprintf(stderr, "panelflip: unknown argument '%s': the game takes only --help or --version\n", refused);
     return 2;
 }
@@ -57,7 +60,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    if (const std::optional<int> status = answerCommandLine({argv, static_cast<std::size_t>(argc)}))
         return *status;
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
         std::fputs("panelflip: no display found: set DISPLAY or WAYLAND_DISPLAY to run the game\n", stderr);

@@ -15,13 +15,22 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 }  // namespace
 
 MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, HINSTANCE instance)
-    : form1_(form1), onClose_(std::move(onClose))
+    : instance_(instance), form1_(form1), onClose_(std::move(onClose))
 {
     create(kClassName, toWide(windows::kForm1Caption).c_str(), kStyle,
            {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, nullptr, buildMenuBar(), instance);
     for (const board::Panel panel : board::kPanels)
         panels_[panel] = std::make_unique<PanelWidget>(panel, form1, handle(), instance);
     layOut();
+    loadIcons();
+}
+
+MainWindow::~MainWindow()
+{
+    // The window holds its icons until it is gone.
+    destroy();
+    DestroyIcon(smallIcon_);
+    DestroyIcon(bigIcon_);
 }
 
 // One walk of the menu table gives both the menus and the handler of each command id.
@@ -55,6 +64,24 @@ void MainWindow::layOut()
         SetWindowPos(panels_[panel]->handle(), nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+// The title bar's small icon and the taskbar's large one, each taken from the
+// icon's own sizes for the window's DPI rather than scaled from another.
+void MainWindow::loadIcons()
+{
+    const auto load = [this](int metric) {
+        const int size = GetSystemMetricsForDpi(metric, dpi());
+        return static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconId), IMAGE_ICON, size, size, 0));
+    };
+    HICON small = load(SM_CXSMICON);
+    HICON big = load(SM_CXICON);
+    SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    DestroyIcon(smallIcon_);
+    DestroyIcon(bigIcon_);
+    smallIcon_ = small;
+    bigIcon_ = big;
 }
 
 void MainWindow::setTimerEnabled(bool enabled)
@@ -91,6 +118,7 @@ LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
         SetWindowPos(handle(), nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         layOut();
+        loadIcons();
         return 0;
     }
     default:

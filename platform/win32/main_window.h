@@ -19,9 +19,14 @@ namespace platform::win32 {
 class MainWindow : public Window {
 public:
     static constexpr const wchar_t* kClassName = L"Form1";
+    // The program's icon group in its resources.
+    static constexpr int kIconId = 1;
 
     // `onClose` runs when the user closes the window.
     MainWindow(windows::Form1& form1, std::function<void()> onClose, HINSTANCE instance);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
 
     PanelWidget& panelWidget(board::Panel panel) { return *panels_[panel]; }
     UINT dpi() const { return GetDpiForWindow(handle()); }
@@ -33,9 +38,13 @@ protected:
 private:
     HMENU buildMenuBar();
     void layOut();
+    void loadIcons();
 
+    HINSTANCE instance_;
     windows::Form1& form1_;
     std::function<void()> onClose_;
+    HICON smallIcon_ = nullptr;
+    HICON bigIcon_ = nullptr;
     // Each menu item's handler, by command id less kFirstMenuId; null for a separator.
     std::vector<void (windows::Form1::*)()> menuHandlers_;
     board::PerPanel<std::unique_ptr<PanelWidget>> panels_;

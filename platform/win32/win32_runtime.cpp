@@ -13,7 +13,8 @@ namespace platform::win32 {
 Win32Runtime::Win32Runtime(HINSTANCE instance) : instance_(instance), splashPicture_(instance)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    Window::registerClass(instance, MainWindow::kClassName, GetSysColorBrush(COLOR_BTNFACE));
+    Window::registerClass(instance, MainWindow::kClassName, GetSysColorBrush(COLOR_BTNFACE),
+                          LoadIconW(instance, MAKEINTRESOURCEW(MainWindow::kIconId)));
     Window::registerClass(instance, PanelWidget::kClassName, nullptr);
     Window::registerClass(instance, SplashWindow::kClassName, nullptr);
 }

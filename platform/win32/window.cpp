@@ -8,7 +8,7 @@ void Window::destroy()
         DestroyWindow(handle_);
 }
 
-void Window::registerClass(HINSTANCE instance, const wchar_t* name, HBRUSH background)
+void Window::registerClass(HINSTANCE instance, const wchar_t* name, HBRUSH background, HICON icon)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -16,6 +16,7 @@ void Window::registerClass(HINSTANCE instance, const wchar_t* name, HBRUSH backg
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
+    windowClass.hIcon = icon;
     windowClass.lpszClassName = name;
     RegisterClassExW(&windowClass);
 }

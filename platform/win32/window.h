@@ -18,7 +18,7 @@ public:
 
     // Registers a window class whose windows use the shared procedure. A null
     // `background` leaves every pixel to the window's own painting.
-    static void registerClass(HINSTANCE instance, const wchar_t* name, HBRUSH background);
+    static void registerClass(HINSTANCE instance, const wchar_t* name, HBRUSH background, HICON icon = nullptr);
 
 protected:
     Window() = default;
