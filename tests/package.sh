@@ -49,4 +49,6 @@ trap finish EXIT  # start_x_session set its own
 x_pids+=($!)
 shown() { xwininfo -root -tree | grep -q '"Panelflip v'"$version"'"'; }
 check "the unpacked game opens its window" wait_until "the window of the unpacked game" shown
+check "the window carries the game's icon for the window manager" \
+    bash -c "xprop -name 'Panelflip v$version' _NET_WM_ICON | grep -q 'Icon (48 x 48)'"
 checks_summary

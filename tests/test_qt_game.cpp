@@ -1,8 +1,10 @@
 // The game on the Qt back end, offscreen: the main window, its panels, menus and boxes.
 
+#include <QDir>
 #include <QMenuBar>
 #include <QPalette>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 #include "platform/qt/convert.h"
 #include "scripted_game.h"
@@ -24,6 +26,8 @@ private slots:
     void cleanup();
 
     void mainWindowIsTheFixedPanelGrid();
+    void mainWindowCarriesTheGameIcon();
+    void installedIconReplacesTheCompiledOne();
     void panelsSitOnTheirTwipsPlaces_data();
     void panelsSitOnTheirTwipsPlaces();
     void panelsPaintRedOrButtonFace();
@@ -57,6 +61,38 @@ void QtGameTest::mainWindowIsTheFixedPanelGrid()
     QCOMPARE(window.centralWidget()->geometry().bottom(), window.height() - 1);
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(window.findChild<QStatusBar*>() == nullptr);
+}
+
+void QtGameTest::mainWindowCarriesTheGameIcon()
+{
+    ScriptedGame game(kMixed);
+    const QIcon icon = game.mainWindow().windowIcon();
+    QVERIFY(!icon.isNull());
+    // The board of the icon, its middle panel red with one click's cross.
+    const QImage image = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    const QColor middle = image.pixelColor(16, 16);
+    QVERIFY2(middle.red() > 200 && middle.green() < 60, qPrintable(middle.name()));
+    QVERIFY2(image.pixelColor(0, 0).red() < 100, qPrintable(image.pixelColor(0, 0).name()));
+}
+
+void QtGameTest::installedIconReplacesTheCompiledOne()
+{
+    // The game installed for this user alone, as `cmake --install --prefix ~/.local` does.
+    QTemporaryDir dataHome;
+    QVERIFY(QDir(dataHome.path()).mkpath("icons/hicolor/32x32/apps"));
+    QImage blue(32, 32, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(dataHome.filePath("icons/hicolor/32x32/apps/org.panelflip.Panelflip.png")));
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+
+    ScriptedGame game(kMixed);
+    qputenv("XDG_DATA_HOME", oldDataHome);
+    const QIcon icon = game.mainWindow().windowIcon();
+    QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().pixelColor(16, 16), QColor(Qt::blue));
+    // Sizes not installed still come from the icon compiled in.
+    QVERIFY(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8).red() > 200);
 }
 
 void QtGameTest::panelsSitOnTheirTwipsPlaces_data()

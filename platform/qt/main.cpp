@@ -71,8 +71,6 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(qtHandler);
-    // Lets the desktop match the window to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.panelflip.Panelflip"));
     for (const QString& message : std::as_const(startupMessages))
         qWarning("%s", qPrintable(message));
 
