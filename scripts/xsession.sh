@@ -14,13 +14,15 @@ stop_x_session() {
 }
 
 # Starts Xvfb on a display number it picks itself, so that sessions never race for
-# one, then openbox on it; exports DISPLAY.
+# one, then openbox on it; exports DISPLAY. Usage: start_x_session [SIZE [XVFB_ARGS...]]
 start_x_session() {
     x_runtime_dir=$(mktemp -d)
     trap stop_x_session EXIT
+    local size=${1:-800x600}
+    shift || true
     # -noreset: by default Xvfb resets when its last client leaves, and a client
     # connecting during the reset is refused.
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$x_runtime_dir/display" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" "$@" -nolisten tcp 3>"$x_runtime_dir/display" \
         >"$x_runtime_dir/xvfb.log" 2>&1 &
     x_pids+=($!)
     wait_until "Xvfb to start" test -s "$x_runtime_dir/display"
