@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "panels.h"
+#include "game_screen.h"
 #include "x_desktop.h"
 
 using panels::Cells;
@@ -49,11 +49,6 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
     return condition();
 }
 
-bool isRed(QRgb pixel)
-{
-    return pixel == qRgb(255, 0, 0);
-}
-
 bool isDark(QRgb pixel)
 {
     return qGray(pixel) < 110;
@@ -82,24 +77,6 @@ QString colourName(QRgb pixel)
 {
     return QStringLiteral("#%1").arg(pixel & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
-
-// What the grid shows: which cells are red, and every other colour seen.
-struct SeenBoard {
-    Cells red = 0;
-    QSet<QRgb> others;
-
-    QString text() const
-    {
-        QStringList rows;
-        for (int row = 0; row < panels::kSide; ++row) {
-            QString line;
-            for (int column = 0; column < panels::kSide; ++column)
-                line += (red & panels::cell(row, column)) ? 'R' : '.';
-            rows << line;
-        }
-        return rows.join('/');
-    }
-};
 
 }  // namespace
 
@@ -209,32 +186,20 @@ WindowId EndToEndTest::mainWindow()
     return found == windows.end() ? 0 : *found;
 }
 
-// The grid sits at the bottom of the client area, right under the menu bar.
 QRect EndToEndTest::grid()
 {
-    const QRect client = desktop_->clientRect(main_);
-    return {client.left(), client.bottom() + 1 - px(281), px(321), px(281)};
+    return gridOf(desktop_->clientRect(main_), scale());
 }
 
 QPoint EndToEndTest::cellCentre(int row, int column)
 {
-    return grid().topLeft() + QPoint(px(64 * column + 32), px(56 * row + 28));
+    return ::cellCentre(grid(), row, column, scale());
 }
 
 SeenBoard EndToEndTest::readBoard()
 {
     screen_ = desktop_->grabScreen();
-    SeenBoard board;
-    for (int row = 0; row < panels::kSide; ++row) {
-        for (int column = 0; column < panels::kSide; ++column) {
-            const QRgb pixel = screen_.pixel(cellCentre(row, column));
-            if (isRed(pixel))
-                board.red |= panels::cell(row, column);
-            else
-                board.others.insert(pixel);
-        }
-    }
-    return board;
+    return ::readBoard(screen_, grid(), scale());
 }
 
 // Opens the menu-th menu of the menu bar by clicking its caption, found by looking

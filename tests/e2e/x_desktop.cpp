@@ -11,6 +11,7 @@
 struct XDesktop::Connection {
     Display* display = nullptr;
     Window root = 0;
+    unsigned long pings = 0;
     ~Connection()
     {
         if (display)
@@ -75,6 +76,8 @@ std::unique_ptr<XDesktop> XDesktop::open(QString* error)
         return nullptr;
     }
     connection->root = DefaultRootWindow(connection->display);
+    // Answers to pings come back to the root window, to those who watch its structure.
+    XSelectInput(connection->display, connection->root, StructureNotifyMask);
     XSetErrorHandler(ignoreError);
     return std::unique_ptr<XDesktop>(new XDesktop(std::move(connection)));
 }
@@ -180,9 +183,16 @@ void XDesktop::moveMouse(QPoint to)
 
 void XDesktop::click(QPoint at)
 {
+    click(at, 1, 1);
+}
+
+void XDesktop::click(QPoint at, int button, int count)
+{
     moveMouse(at);
-    XTestFakeButtonEvent(x_->display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(x_->display, 1, False, CurrentTime);
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(x_->display, static_cast<unsigned>(button), True, CurrentTime);
+        XTestFakeButtonEvent(x_->display, static_cast<unsigned>(button), False, CurrentTime);
+    }
     XFlush(x_->display);
     settle();
 }
@@ -206,6 +216,70 @@ void XDesktop::key(const char* keysymName)
     const KeyCode code = XKeysymToKeycode(x_->display, XStringToKeysym(keysymName));
     XTestFakeKeyEvent(x_->display, code, True, CurrentTime);
     XTestFakeKeyEvent(x_->display, code, False, CurrentTime);
+    XFlush(x_->display);
+    settle();
+}
+
+void XDesktop::chord(const char* modifier, const char* key)
+{
+    const KeyCode held = XKeysymToKeycode(x_->display, XStringToKeysym(modifier));
+    const KeyCode pressed = XKeysymToKeycode(x_->display, XStringToKeysym(key));
+    XTestFakeKeyEvent(x_->display, held, True, CurrentTime);
+    XTestFakeKeyEvent(x_->display, pressed, True, CurrentTime);
+    XTestFakeKeyEvent(x_->display, pressed, False, CurrentTime);
+    XTestFakeKeyEvent(x_->display, held, False, CurrentTime);
+    XFlush(x_->display);
+    settle();
+}
+
+bool XDesktop::answersPing(WindowId window, int milliseconds)
+{
+    Display* display = x_->display;
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    const unsigned long stamp = ++x_->pings;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = protocols;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = static_cast<long>(ping);
+    request.xclient.data.l[1] = static_cast<long>(stamp);
+    request.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &request);
+    XFlush(display);
+    for (int waited = 0; waited <= milliseconds; waited += 5) {
+        while (XPending(display) > 0) {
+            XEvent event{};
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+                static_cast<Atom>(event.xclient.data.l[0]) == ping &&
+                static_cast<unsigned long>(event.xclient.data.l[1]) == stamp)
+                return true;
+        }
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+WindowId XDesktop::openOtherWindow(QRect area)
+{
+    Display* display = x_->display;
+    const Window window = XCreateSimpleWindow(display, x_->root, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                                              static_cast<unsigned>(area.height()), 0, 0, 0x336699);
+    XStoreName(display, window, "another program");
+    XMapRaised(display, window);
+    XSync(display, False);
+    QThread::msleep(50);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XFlush(display);
+    settle();
+    return window;
+}
+
+void XDesktop::closeOtherWindow(WindowId window)
+{
+    XDestroyWindow(x_->display, window);
     XFlush(x_->display);
     settle();
 }

@@ -33,10 +33,21 @@ public:
 
     void moveMouse(QPoint to);
     void click(QPoint at);
+    // Clicks `count` times in quick succession with `button` (1 left, 2 middle, 3 right).
+    void click(QPoint at, int button, int count);
     // Presses the left button at `from`, moves in steps and lets go at `to`.
     void drag(QPoint from, QPoint to);
     // Presses and releases a key named as X names it ("Return", "Down", ...).
     void key(const char* keysymName);
+    // Holds `modifier` down while pressing `key`, as for Alt+F4 ("Alt_L", "F4").
+    void chord(const char* modifier, const char* key);
+
+    // Asks the window's program whether it still answers, as window managers do
+    // (_NET_WM_PING): true when the answer comes within `milliseconds`.
+    bool answersPing(WindowId window, int milliseconds);
+    // A window of another program that takes the keyboard focus, and its end.
+    WindowId openOtherWindow(QRect area);
+    void closeOtherWindow(WindowId window);
 
 private:
     struct Connection;

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The X server dies under a running game: the game ends at once, with one line
+# and status 1, and (in a sanitizer build) with no leak of its own.
+# Usage: server_dies.sh GAME
+source "$(dirname "$0")/../../scripts/xsession.sh"
+source "$(dirname "$0")/../check.sh"
+set -u
+game=$1
+start_x_session 1024x768
+output=$x_runtime_dir/game.log
+"$game" >"$output" 2>&1 &
+pid=$!
+shown() { xwininfo -root -tree | grep -q '"Panelflip v1.2"'; }
+check "the game opens its window" wait_until "the game's window" shown
+kill "${x_pids[0]}"
+ended_within_2s() {
+    for _ in $(seq 20); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+check "the game ends within 2 s of the X server" ended_within_2s
+wait "$pid"
+status=$?
+check "with status 1" test "$status" -eq 1
+check "saying why in one line" bash -c "cat '$output'; test \$(grep -vc '^\$' '$output') -eq 1"
+checks_summary
