@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -84,17 +85,17 @@ QString causeOf(const QString& fatal)
 {
     if (!fatal.contains(QLatin1String("no Qt platform plugin could be initialized")))
         return fatal;
-    const auto said = [](const HeldMessage& message) {
-        return message.category.startsWith(QLatin1String("qt.qpa.")) && message.category != QLatin1String("qt.qpa.plugin") &&
+    const auto platformSaid = [](const HeldMessage& message) {
+        return message.category.startsWith(QLatin1String("qt.qpa.")) &&
+               message.category != QLatin1String("qt.qpa.plugin") &&
                (message.type == QtWarningMsg || message.type == QtCriticalMsg);
     };
-    for (const HeldMessage& message : heldMessages)
-        if (said(message))
-            return message.text;
-    for (const HeldMessage& message : heldMessages)
-        if (message.category == QLatin1String("qt.qpa.plugin"))
-            return message.text;
-    return fatal;
+    const auto loaderSaid = [](const HeldMessage& message) { return message.category == QLatin1String("qt.qpa.plugin"); };
+    const auto fromPlatform = std::ranges::find_if(heldMessages, platformSaid);
+    if (fromPlatform != heldMessages.end())
+        return fromPlatform->text;
+    const auto fromLoader = std::ranges::find_if(heldMessages, loaderSaid);
+    return fromLoader != heldMessages.end() ? fromLoader->text : fatal;
 }
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)

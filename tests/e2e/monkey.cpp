@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -103,10 +105,9 @@ bool Monkey::waitFor(const std::function<bool()>& condition, int milliseconds)
 
 WindowId Monkey::mainWindow()
 {
-    for (const WindowId window : windows())
-        if (desktop_.title(window) == kTitle)
-            return window;
-    return 0;
+    const std::vector<WindowId> shown = windows();
+    const auto found = std::ranges::find_if(shown, [this](WindowId window) { return desktop_.title(window) == kTitle; });
+    return found == shown.end() ? 0 : *found;
 }
 
 bool Monkey::start()
@@ -204,8 +205,9 @@ std::optional<panels::Cells> Monkey::act()
         return std::nullopt;
     }
     if (choice < 86) {
-        static const char* const kKeys[] = {"Escape", "Return", "Tab", "space", "Up", "Down", "Left", "Right"};
-        const char* key = kKeys[below(8)];
+        static constexpr auto kKeys =
+            std::to_array<const char*>({"Escape", "Return", "Tab", "space", "Up", "Down", "Left", "Right"});
+        const char* key = kKeys[static_cast<std::size_t>(below(static_cast<int>(kKeys.size())))];
         log(QStringLiteral("key %1").arg(key));
         desktop_.key(key);
         return std::nullopt;
@@ -225,7 +227,7 @@ std::optional<panels::Cells> Monkey::act()
     if (choice < 97) {
         log(QStringLiteral("another program takes the focus"));
         const WindowId thief = desktop_.openOtherWindow({900, 700, 200, 150});
-        QThread::msleep(static_cast<unsigned long>(50 + below(300)));
+        QThread::msleep(50 + static_cast<unsigned long>(below(300)));
         desktop_.closeOtherWindow(thief);
         return std::nullopt;
     }
@@ -309,7 +311,7 @@ bool Monkey::play(int seconds)
         case State::Running: break;
         }
         const std::optional<panels::Cells> flipped = act();
-        QThread::msleep(static_cast<unsigned long>(20 + below(120)));
+        QThread::msleep(20 + static_cast<unsigned long>(below(120)));
         if (!check(flipped))
             return false;
     }
