@@ -17,7 +17,8 @@ stop_x_session() {
 # one, then openbox on it; exports DISPLAY. Usage: start_x_session [SIZE [XVFB_ARGS...]]
 start_x_session() {
     x_runtime_dir=$(mktemp -d)
-    trap stop_x_session EXIT
+    # Unless the script has its own way of ending, which then ends the session too.
+    [ -n "$(trap -p EXIT)" ] || trap stop_x_session EXIT
     local size=${1:-800x600}
     shift || true
     # -noreset: by default Xvfb resets when its last client leaves, and a client

@@ -4,6 +4,15 @@
 checks_passed=0
 checks_failed=0
 check_log=$(mktemp)
+# A scratch folder for the script, removed at exit together with any X session it
+# started; a script that needs more done first defines before_cleanup.
+scratch=$(mktemp -d)
+cleanup_checks() {
+    [ "$(type -t before_cleanup)" = function ] && before_cleanup
+    [ "$(type -t stop_x_session)" = function ] && stop_x_session
+    rm -rf "$scratch" "$check_log"
+}
+trap cleanup_checks EXIT
 
 check() {  # description, command...
     local description=$1
@@ -20,7 +29,6 @@ check() {  # description, command...
 
 # Prints the sums; succeeds when every check passed.
 checks_summary() {
-    rm -f "$check_log"
     echo "$checks_passed passed, $checks_failed failed"
     [ "$checks_failed" -eq 0 ]
 }

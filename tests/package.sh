@@ -7,12 +7,7 @@ source "$1/scripts/xsession.sh"
 source "$1/tests/check.sh"
 set -u
 source=$1 build=$2 version=$3
-work=$(mktemp -d)
-finish() {
-    stop_x_session
-    rm -rf "$work"
-}
-trap finish EXIT
+work=$scratch
 
 (cd "$build" && cpack -B "$work/package" >/dev/null) || { echo "FAIL: cpack"; exit 1; }
 deb=$(ls "$work"/package/*.deb)
@@ -44,7 +39,6 @@ check "cmake --install puts the desktop entry in share/applications/" \
 
 # The unpacked game, started as a player would start it, opens its window.
 start_x_session 800x600
-trap finish EXIT  # start_x_session set its own
 "$root/usr/games/panelflip" &
 x_pids+=($!)
 shown() { xwininfo -root -tree | grep -q '"Panelflip v'"$version"'"'; }

@@ -9,13 +9,8 @@ source "$1/scripts/xsession.sh"
 source "$1/tests/check.sh"
 set -u
 source=$1 build=$2 version=$3
-work=$(mktemp -d)
-finish() {
-    WINEPREFIX=$work/wine wineserver --kill 2>/dev/null
-    stop_x_session
-    rm -rf "$work"
-}
-trap finish EXIT
+work=$scratch
+before_cleanup() { WINEPREFIX=$work/wine wineserver --kill 2>/dev/null; }
 
 (cd "$build" && cpack -B "$work/package" >/dev/null) || { echo "FAIL: cpack"; exit 1; }
 installer=$work/package/panelflip-$version-win64.exe
@@ -46,7 +41,6 @@ for file in panelflip.exe LICENSE.txt README.txt; do
 done
 
 start_x_session 1024x768
-trap finish EXIT  # start_x_session set its own
 # A fresh prefix; winemenubuilder would copy the Start-menu entry onto this machine's desktop menus.
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wineboot --init >/dev/null 2>&1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The X server dies under a running game: the game ends at once, with one line
-# and status 1, and (in a sanitizer build) with no leak of its own.
+# The X server dies under a running game: the game ends at once, with status 1
+# and Qt's or Xlib's word on the broken connection, and (in a sanitizer build)
+# with no leak of its own.
 # Usage: server_dies.sh GAME
 source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/../check.sh"
@@ -24,5 +25,7 @@ check "the game ends within 2 s of the X server" ended_within_2s
 wait "$pid"
 status=$?
 check "with status 1" test "$status" -eq 1
-check "saying why in one line" bash -c "cat '$output'; test \$(grep -vc '^\$' '$output') -eq 1"
+# Whichever of the two notices first says so: Qt in one line, Xlib in two.
+check "saying why, and nothing else" bash -c "cat '$output'; test \$(grep -vc '^\$' '$output') -le 2 &&
+    grep -qE 'X11 connection broke|fatal IO error .* on X server' '$output'"
 checks_summary
