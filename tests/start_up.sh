@@ -98,7 +98,11 @@ starved() {  # kilobytes of address space
     *) false ;;
     esac
 }
-for kilobytes in 60000 80000 100000 120000 160000; do
-    check "$((kilobytes / 1000)) MB of address space" starved "$kilobytes"
-done
+# AddressSanitizer reserves terabytes of address space for itself, so a sanitizer
+# build cannot run under any such limit.
+if [ "${ADDRESS_SANITIZER:-0}" = 0 ]; then
+    for kilobytes in 60000 80000 100000 120000 160000; do
+        check "$((kilobytes / 1000)) MB of address space" starved "$kilobytes"
+    done
+fi
 checks_summary
