@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QStandardPaths>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "platform/qt/convert.h"
@@ -15,8 +15,34 @@
 #include "windows/form1.h"
 
 namespace platform::qt {
+namespace {
 
-QtRuntime::QtRuntime(QByteArray splashPicture) : splashPicture_(std::make_unique<SplashPicture>(std::move(splashPicture))) {}
+// The game's name on the desktop: its desktop entry and icon are called this.
+constexpr auto kAppId = QLatin1String("org.panelflip.Panelflip");
+
+// The game's icon, each size from the hicolor icon theme where the package and
+// `cmake --install` put it, in any of the desktop's data folders, else the one
+// compiled in. Read by name: a lookup through Qt's icon themes costs 8 ms at
+// start-up. The files are decoded only when the window system asks for pixels.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        const QString installed = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation,
+            QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+        icon.addFile(installed.isEmpty() ? QStringLiteral(":/panelflip/icon/panelflip-%1.png").arg(size) : installed,
+                     QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+QtRuntime::QtRuntime(QByteArray splashPicture)
+    : splashPicture_(std::make_unique<SplashPicture>(std::move(splashPicture)))
+{
+}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -24,7 +50,7 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
 {
     // The desktop matches the windows to the installed desktop entry; window
     // managers that do not take the icon from there take it from the window.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(applicationIcon());
     frmSplash_ = &frmSplash;
     mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); });
@@ -36,23 +62,6 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     QObject::connect(timer_, &QTimer::timeout, mainWindow_.get(), [&form1] { form1.Timer1_Timer(); });
     form1.Form_Load();
     mainWindow_->show();
-}
-
-QIcon QtRuntime::applicationIcon()
-{
-    // Each size from the hicolor icon theme, where the package and `cmake --install`
-    // put it, in any of the desktop's data folders; else the one compiled in. Read
-    // by name: a lookup through Qt's icon themes costs 8 ms at start-up. The files
-    // are decoded only when the window system asks for the icon's pixels.
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        const QString installed = QStandardPaths::locate(
-            QStandardPaths::GenericDataLocation,
-            QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(QLatin1String(kAppId)));
-        icon.addFile(installed.isEmpty() ? QStringLiteral(":/panelflip/icon/panelflip-%1.png").arg(size) : installed,
-                     QSize(size, size));
-    }
-    return icon;
 }
 
 QByteArray QtRuntime::compiledSplashPicture()

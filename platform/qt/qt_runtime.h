@@ -7,7 +7,6 @@
 
 #include "platform/shared_runtime.h"
 
-class QIcon;
 class QTimer;
 class QWidget;
 
@@ -48,11 +47,6 @@ public:
     MainWindow& mainWindow() { return *mainWindow_; }
 
     static QByteArray compiledSplashPicture();
-    // The game's icon as installed in the desktop's hicolor icon theme, else as compiled in.
-    static QIcon applicationIcon();
-
-    // The game's name on the desktop: its desktop entry and icon are called this.
-    static constexpr const char* kAppId = "org.panelflip.Panelflip";
 
 protected:
     void unloadSplash() override;
