@@ -17,8 +17,9 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, HINSTANCE instance)
     : instance_(instance), form1_(form1), onClose_(std::move(onClose))
 {
-    create(kClassName, toWide(windows::kForm1Caption).c_str(), kStyle,
-           {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT}, nullptr, buildMenuBar(), instance);
+    // Placed where the system puts a new window; sized by layOut() at the window's own DPI.
+    const RECT systemPlaced{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    create(kClassName, toWide(windows::kForm1Caption).c_str(), kStyle, systemPlaced, nullptr, buildMenuBar(), instance);
     for (const board::Panel panel : board::kPanels)
         panels_[panel] = std::make_unique<PanelWidget>(panel, form1, handle(), instance);
     layOut();
