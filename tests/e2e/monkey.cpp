@@ -154,6 +154,24 @@ std::optional<panels::Cells> Monkey::act()
     const std::vector<WindowId> shown = windows();
     const WindowId other = shown.size() > 1 ? (shown[0] == main_ ? shown[1] : shown[0]) : 0;
     const int choice = below(100);
+    if (board_ && other == 0 && choice < 10) {
+        // Now and then it plays to win: every click of a solution, as fast as it can.
+        // Clicks never make a board solvable that was not, so it deals anew until one is.
+        const std::optional<panels::Cells> clicks = panels::solve(*board_, 0);
+        if (!clicks) {
+            log(QStringLiteral("File > New Game, for a board it can solve"));
+            desktop_.click(QPoint(client.left() + 15, (client.top() + gridOf(client, 1).top()) / 2));
+            QThread::msleep(60);
+            desktop_.key("Down");
+            desktop_.key("Return");
+            return std::nullopt;
+        }
+        log(QStringLiteral("solves the board"));
+        for (int bit = 0; bit < panels::kSide * panels::kSide; ++bit)
+            if (*clicks & panels::cell(bit / panels::kSide, bit % panels::kSide))
+                desktop_.click(cell(bit / panels::kSide, bit % panels::kSide));
+        return *clicks == 0 ? panels::Cells{0} : *board_;
+    }
     if (other != 0 && choice < 15) {
         // Something over the main window: a box or the win screen. Its buttons sit low.
         const QRect box = desktop_.clientRect(other);
@@ -266,14 +284,9 @@ bool Monkey::check(std::optional<panels::Cells> flipped)
         return fail(QStringLiteral("the game did not answer a ping within %1 ms").arg(kHangMilliseconds));
     if (process_->state() != QProcess::Running)
         return true;
-    if (!board_ || !flipped || windows().size() != 1) {
-        resynchronise();
-        return true;
-    }
-    const panels::Cells expected = *board_ ^ *flipped;
-    const QRect grid = gridOf(desktop_.clientRect(main_), 1);
-    if (expected == 0 || expected == panels::kAll) {
-        // Solved: the win screen comes, with a new board behind it.
+    const auto solved = [](panels::Cells cells) { return cells == 0 || cells == panels::kAll; };
+    if (board_ && flipped && solved(*board_ ^ *flipped)) {
+        // The win screen comes, with a new board behind it.
         if (!waitFor([this] { return windows().size() > 1; }, 2000))
             return fail("the board was solved and no win screen came within 2 s");
         ++wins_;
@@ -281,6 +294,12 @@ bool Monkey::check(std::optional<panels::Cells> flipped)
         board_.reset();
         return true;
     }
+    if (!board_ || !flipped || windows().size() != 1) {
+        resynchronise();
+        return true;
+    }
+    const panels::Cells expected = *board_ ^ *flipped;
+    const QRect grid = gridOf(desktop_.clientRect(main_), 1);
     SeenBoard seen;
     if (!waitFor(
             [&] {
