@@ -34,8 +34,11 @@ public:
     // The next number of the random sequence, uniform on [0, 1) and never 1.
     virtual float rnd() = 0;
 
-    // Shows the panel's current colour; the board is read when painting.
+    // Shows the panel's current colour, which has just changed; the board is read when painting.
     virtual void repaintPanel(board::Panel panel) = 0;
+    // The keyboard cursor moved from `from` to `to`, or appeared on `to` when both
+    // are the same: shows it there and tells assistive technology which panel has the focus.
+    virtual void cursorMoved(board::Panel from, board::Panel to) = 0;
 
     // A modal box with `text` (line breaks are single carriage returns), `title`,
     // an OK button and no icon. Returns when it is dismissed.

@@ -56,6 +56,10 @@ public:
         return draw;
     }
     void repaintPanel(board::Panel panel) override { repainted.insert(panel); }
+    void cursorMoved(board::Panel from, board::Panel to) override
+    {
+        record("cursor " + std::to_string(from) + " to " + std::to_string(to));
+    }
     void messageBox(std::string_view text, std::string_view title) override
     {
         record("messageBox " + std::string(title) + ": " + std::string(text));

@@ -80,6 +80,79 @@ TEST_F(Form1Test, PanelClickTogglesAndRepaintsItsSet)
     EXPECT_TRUE(runtime.calls.empty());
 }
 
+using windows::GridKey;
+
+struct KeysCase {
+    const char* name;
+    std::vector<GridKey> keys;
+    board::Place cursor;
+    Calls calls;
+};
+
+class GridKeys : public Form1Test, public testing::WithParamInterface<KeysCase> {};
+
+// The cursor follows the screen, whatever the panels' numbering, and stops at the edges.
+TEST_P(GridKeys, MoveTheCursorInScreenOrder)
+{
+    EXPECT_FALSE(form1.cursor().shown()) << "hidden until the first key";
+    for (const GridKey key : GetParam().keys)
+        form1.Grid_KeyDown(key);
+    EXPECT_TRUE(form1.cursor().shown());
+    EXPECT_EQ(board::placeOf(form1.cursor().panel()), GetParam().cursor);
+    EXPECT_EQ(runtime.calls, GetParam().calls);
+    EXPECT_TRUE(runtime.repainted.empty()) << "moving the cursor changes no colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, GridKeys,
+    testing::Values(
+        KeysCase{"TabShowsTheFirstPanel", {GridKey::Tab, GridKey::Tab}, {1, 1}, {"cursor 1 to 1"}},
+        KeysCase{"StopsAtTheTopLeft", {GridKey::Left, GridKey::Up}, {1, 1}, {"cursor 1 to 1"}},
+        KeysCase{"DownAndRight", {GridKey::Down, GridKey::Right}, {2, 2}, {"cursor 1 to 5", "cursor 5 to 6"}},
+        KeysCase{"IntoTheFifthColumn",
+                 {GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Down},
+                 {2, 5},
+                 {"cursor 1 to 2", "cursor 2 to 3", "cursor 3 to 4", "cursor 4 to 21", "cursor 21 to 22"}},
+        KeysCase{"StopsAtTheBottomRight",
+                 {GridKey::Down, GridKey::Down, GridKey::Down, GridKey::Down, GridKey::Down, GridKey::Right,
+                  GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Right},
+                 {5, 5},
+                 {"cursor 1 to 5", "cursor 5 to 9", "cursor 9 to 13", "cursor 13 to 17", "cursor 17 to 18",
+                  "cursor 18 to 19", "cursor 19 to 20", "cursor 20 to 25"}},
+        KeysCase{"BackFromTheFifthColumn", {GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Right,
+                                            GridKey::Left, GridKey::Up},
+                 {1, 4},
+                 {"cursor 1 to 2", "cursor 2 to 3", "cursor 3 to 4", "cursor 4 to 21", "cursor 21 to 4"}}),
+    [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+// The click key is the mouse click on the panel under the cursor: the same toggle,
+// the same repaints, and the board polled for a win.
+TEST_F(Form1Test, ClickKeyClicksThePanelUnderTheCursor)
+{
+    const Board start = boardFromRows({"R.R..", ".RR.R", "....R", "RRR..", "R...R"});
+    deal(start);
+    for (const GridKey key : {GridKey::Down, GridKey::Down, GridKey::Right, GridKey::Right, GridKey::Right,
+                              GridKey::Right})
+        form1.Grid_KeyDown(key);
+    runtime.forget();
+    runtime.timerEnabled = false;
+    form1.Grid_KeyDown(GridKey::Click);
+    EXPECT_TRUE(runtime.calls.empty()) << "the cursor stays where it is";
+    EXPECT_TRUE(runtime.timerEnabled);
+    EXPECT_EQ(runtime.repainted, (std::set<board::Panel>{12, 22, 23, 24}));
+    Board clicked = start;
+    clicked.click(board::panelAt({3, 5}));
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(clicked));
+}
+
+TEST_F(Form1Test, FirstKeyMayBeTheClick)
+{
+    deal(uniformBoard(Colour::Red));
+    form1.Grid_KeyDown(GridKey::Click);
+    EXPECT_EQ(runtime.calls, (Calls{"cursor 1 to 1"}));
+    EXPECT_EQ(rowsOf(form1.board()), "..RRR/.RRRR/RRRRR/RRRRR/RRRRR");
+}
+
 TEST_F(Form1Test, MenuItemsRunTheirHandlers)
 {
     std::vector<std::string> effects;

@@ -17,6 +17,17 @@ void Form1::Picture_Click(board::Panel panel)
     coloursChanged(board::toggleSet(panel));
 }
 
+void Form1::Grid_KeyDown(GridKey key)
+{
+    const board::Panel from = cursor_.panel();
+    const bool wasShown = cursor_.shown();
+    cursor_.press(key);
+    if (!wasShown || cursor_.panel() != from)
+        runtime_.cursorMoved(from, cursor_.panel());
+    if (key == GridKey::Click)
+        Picture_Click(cursor_.panel());
+}
+
 void Form1::Timer1_Timer()
 {
     // A win can only appear when a colour changes, and every change enables the

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "platform/runtime.h"
+#include "windows/panel_cursor.h"
 #include "windows/version.h"
 
 namespace windows {
@@ -18,11 +19,15 @@ public:
     Form1& operator=(const Form1&) = delete;
 
     const board::Board& board() const { return board_; }
+    const PanelCursor& cursor() const { return cursor_; }
 
     // Runs once, before the window is first shown: seeds the generator and deals.
     void Form_Load();
     // Picture1_Click … Picture25_Click.
     void Picture_Click(board::Panel panel);
+    // A key pressed while the panel grid has the focus: the arrows move the cursor,
+    // Space and Return click the panel under it as the mouse would.
+    void Grid_KeyDown(GridKey key);
     void Timer1_Timer();
     void mnuNew_Click();
     void mnuQuit_Click();
@@ -36,6 +41,7 @@ private:
 
     platform::Runtime& runtime_;
     board::Board board_;
+    PanelCursor cursor_;
 };
 
 inline constexpr std::string_view kForm1Caption = "Panelflip v" PANELFLIP_VERSION;

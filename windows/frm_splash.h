@@ -38,5 +38,7 @@ inline constexpr platform::TwipsRect kCommand2Rect{3600, 4440, 1215, 255};
 inline constexpr std::string_view kLabel1Caption = "A winner is you!";
 inline constexpr std::string_view kCommand1Caption = "Play Again";
 inline constexpr std::string_view kCommand2Caption = "Quit";
+// What assistive technology says of the picture.
+inline constexpr std::string_view kImage1Description = "A solved board in a burst of light";
 
 }  // namespace windows

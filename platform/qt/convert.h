@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -57,6 +58,14 @@ inline QColor systemColour(int index, const QPalette& palette)
     return entry == kRoles.end() ? QColor(Qt::black) : palette.color(entry->role);
 }
 
+inline QColor toQColor(board::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+inline board::Rgb toRgb(const QColor& colour)
+{
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
 // Resolves a colour word at paint time, so system colours follow the current style.
 inline QColor toQColor(board::Colour colour, const QPalette& palette)
 {
@@ -65,7 +74,7 @@ inline QColor toQColor(board::Colour colour, const QPalette& palette)
             if constexpr (std::is_same_v<decltype(decoded), board::SystemColour>)
                 return systemColour(decoded.index, palette);
             else
-                return {decoded.red, decoded.green, decoded.blue};
+                return toQColor(decoded);
         },
         board::decode(colour));
 }

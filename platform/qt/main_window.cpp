@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/qt/convert.h"
-#include "platform/qt/panel_widget.h"
+#include "platform/qt/grid_widget.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 
@@ -19,11 +19,8 @@ MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : o
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(toQString(windows::kForm1Caption));
 
-    auto* grid = new QWidget(this);
-    grid->setFixedSize(toPixels(windows::kForm1ClientWidth), toPixels(windows::kForm1ClientHeight));
-    for (const board::Panel panel : board::kPanels)
-        panels_[panel] = new PanelWidget(panel, form1, grid);
-    setCentralWidget(grid);
+    grid_ = new GridWidget(form1, this);
+    setCentralWidget(grid_);
     buildMenuBar(form1);
 
     // The window is exactly menu bar plus grid and cannot be resized.

@@ -4,15 +4,13 @@
 
 #include <functional>
 
-#include "board/per_panel.h"
-
 namespace windows {
 class Form1;
 }
 
 namespace platform::qt {
 
-class PanelWidget;
+class GridWidget;
 
 // Form1: the menu bar above a fixed-size grid of 25 panels.
 class MainWindow : public QMainWindow {
@@ -20,7 +18,7 @@ public:
     // `onClose` runs when the user closes the window.
     MainWindow(windows::Form1& form1, std::function<void()> onClose);
 
-    PanelWidget& panelWidget(board::Panel panel) { return *panels_[panel]; }
+    GridWidget& grid() { return *grid_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,7 +26,7 @@ protected:
 private:
     void buildMenuBar(windows::Form1& form1);
 
-    board::PerPanel<PanelWidget*> panels_;
+    GridWidget* grid_;
     std::function<void()> onClose_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/qt/convert.h"
 #include "windows/form1.h"
+#include "windows/grid_line.h"
 
 namespace platform::qt {
 
@@ -16,17 +17,32 @@ PanelWidget::PanelWidget(board::Panel panel, windows::Form1& form1, QWidget* par
     setGeometry(toPixels(windows::panelRect(panel)));
 }
 
+namespace {
+
+// A frame `thickness` pixels wide just inside `rect`. Filled rather than stroked,
+// so it covers whole pixels at any scale.
+void fillFrame(QPainter& painter, const QRect& rect, int thickness, const QColor& colour)
+{
+    painter.fillRect(rect.left(), rect.top(), rect.width(), thickness, colour);
+    painter.fillRect(rect.left(), rect.bottom() + 1 - thickness, rect.width(), thickness, colour);
+    painter.fillRect(rect.left(), rect.top(), thickness, rect.height(), colour);
+    painter.fillRect(rect.right() + 1 - thickness, rect.top(), thickness, rect.height(), colour);
+}
+
+}  // namespace
+
 void PanelWidget::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(form1_.board().colour(panel_), palette()));
-    // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are
-    // single. Filled rather than stroked, so it covers whole pixels at any scale.
-    const QColor outline = palette().color(QPalette::Dark);
-    painter.fillRect(0, 0, width(), 1, outline);
-    painter.fillRect(0, height() - 1, width(), 1, outline);
-    painter.fillRect(0, 0, 1, height(), outline);
-    painter.fillRect(width() - 1, 0, 1, height(), outline);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), toQColor(form1_.board().colour(panel_), colours));
+    // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are single.
+    const board::Rgb line = windows::gridLineColour(toRgb(colours.color(QPalette::Button)),
+                                                    toRgb(colours.color(QPalette::Dark)),
+                                                    toRgb(colours.color(QPalette::ButtonText)));
+    fillFrame(painter, rect(), 1, toQColor(line));
+    if (hasFocus() && form1_.cursor().shown())
+        fillFrame(painter, rect().marginsRemoved({1, 1, 1, 1}), kFocusRingWidth, colours.color(QPalette::Highlight));
 }
 
 // A click is a left press and release on the same panel, as with a button.
@@ -41,6 +57,19 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click)
         form1_.Picture_Click(panel_);
+}
+
+void PanelWidget::focusInEvent(QFocusEvent* event)
+{
+    update();
+    // Tabbing to the grid is a key too: it shows where the cursor is.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        form1_.Grid_KeyDown(windows::GridKey::Tab);
+}
+
+void PanelWidget::focusOutEvent(QFocusEvent* /*event*/)
+{
+    update();
 }
 
 }  // namespace platform::qt

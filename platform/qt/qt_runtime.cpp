@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/grid_widget.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
@@ -52,6 +54,7 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     // managers that do not take the icon from there take it from the window.
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(applicationIcon());
+    installAccessibility();
     frmSplash_ = &frmSplash;
     mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); });
     // Timer1 belongs to the main window and goes with it.
@@ -72,7 +75,17 @@ QByteArray QtRuntime::compiledSplashPicture()
 
 void QtRuntime::repaintPanel(board::Panel panel)
 {
-    mainWindow_->panelWidget(panel).update();
+    PanelWidget& widget = mainWindow_->grid().panelWidget(panel);
+    widget.update();
+    announceColourChange(&widget);
+}
+
+void QtRuntime::cursorMoved(board::Panel from, board::Panel to)
+{
+    GridWidget& grid = mainWindow_->grid();
+    grid.followCursor();
+    grid.panelWidget(from).update();
+    grid.panelWidget(to).update();
 }
 
 void QtRuntime::messageBox(std::string_view text, std::string_view title)
@@ -140,6 +153,8 @@ void QtRuntime::show(Form form)
     target.show();
     target.raise();
     target.activateWindow();
+    if (form == Form::frmSplash)
+        announceAlert(&target);
 }
 
 void QtRuntime::setFocus(Form form)

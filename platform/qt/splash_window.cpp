@@ -1,5 +1,6 @@
 #include "platform/qt/splash_window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,12 +28,15 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    // Assistive technology announces the window as an alert by this name.
+    setAccessibleName(toQString(windows::kLabel1Caption));
     resize(toPixels(windows::kSplashClientWidth), toPixels(windows::kSplashClientHeight));
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(toPixels(windows::kImage1Rect));
     image->setPixmap(picture.stretchedTo(image->size(), devicePixelRatioF()));
+    image->setAccessibleName(toQString(windows::kImage1Description));
 
     auto* label = new QLabel(toQString(windows::kLabel1Caption), this);
     label->setObjectName(QStringLiteral("Label1"));
@@ -42,8 +46,19 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     // Created in tab order, so Play Again takes the focus first.
     QPushButton* playAgain = addButton(this, "Command1", windows::kCommand1Caption, windows::kCommand1Rect);
     QPushButton* quit = addButton(this, "Command2", windows::kCommand2Caption, windows::kCommand2Rect);
+    playAgain->installEventFilter(this);
     connect(playAgain, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
     connect(quit, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });
+}
+
+// Play Again shows its focus ring from the moment the window appears, not only
+// after a first Tab: a player who won with the keyboard goes on with it. Qt draws
+// rings only in windows where the keyboard moved the focus, so this one says so.
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace platform::qt

@@ -14,6 +14,9 @@ class SplashPicture;
 class SplashWindow : public QWidget {
 public:
     SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace platform::qt

@@ -1,0 +1,49 @@
+#include "windows/grid_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace windows {
+namespace {
+
+constexpr board::Rgb kRed = std::get<board::Rgb>(board::decode(board::Colour::Red));
+
+double linear(std::uint8_t channel)
+{
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double luminance(board::Rgb colour)
+{
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+}
+
+std::uint8_t mix(std::uint8_t from, std::uint8_t to, int step, int steps)
+{
+    return static_cast<std::uint8_t>(std::lround(from + (to - from) * static_cast<double>(step) / steps));
+}
+
+}  // namespace
+
+double contrastRatio(board::Rgb a, board::Rgb b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+board::Rgb gridLineColour(board::Rgb buttonFace, board::Rgb shadow, board::Rgb text)
+{
+    constexpr int kSteps = 32;
+    for (int step = 0; step < kSteps; ++step) {
+        const board::Rgb line{mix(shadow.red, text.red, step, kSteps), mix(shadow.green, text.green, step, kSteps),
+                              mix(shadow.blue, text.blue, step, kSteps)};
+        if (contrastRatio(line, buttonFace) >= kGridLineContrast && contrastRatio(line, kRed) >= kGridLineContrast)
+            return line;
+    }
+    return text;
+}
+
+}  // namespace windows
