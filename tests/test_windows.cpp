@@ -10,6 +10,7 @@
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
+#include "windows/grid_line.h"
 
 using board::Board;
 using board::Colour;
@@ -151,6 +152,46 @@ TEST_F(Form1Test, FirstKeyMayBeTheClick)
     form1.Grid_KeyDown(GridKey::Click);
     EXPECT_EQ(runtime.calls, (Calls{"cursor 1 to 1"}));
     EXPECT_EQ(rowsOf(form1.board()), "..RRR/.RRRR/RRRRR/RRRRR/RRRRR");
+}
+
+struct SchemeCase {
+    const char* name;
+    board::Rgb buttonFace;
+    board::Rgb shadow;
+    board::Rgb text;
+};
+
+class GridLines : public testing::TestWithParam<SchemeCase> {};
+
+// Windows' own schemes; the lines must stand out from both fills, which stay as they are.
+TEST_P(GridLines, StandOutFromBothPanelColours)
+{
+    const SchemeCase& scheme = GetParam();
+    const board::Rgb line = windows::gridLineColour(scheme.buttonFace, scheme.shadow, scheme.text);
+    EXPECT_GE(windows::contrastRatio(line, scheme.buttonFace), windows::kGridLineContrast);
+    EXPECT_GE(windows::contrastRatio(line, {255, 0, 0}), windows::kGridLineContrast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, GridLines,
+    testing::Values(SchemeCase{"WindowsDefault", {240, 240, 240}, {160, 160, 160}, {0, 0, 0}},
+                    SchemeCase{"HighContrastBlack", {0, 0, 0}, {128, 128, 128}, {255, 255, 255}},
+                    SchemeCase{"HighContrastWhite", {255, 255, 255}, {128, 128, 128}, {0, 0, 0}},
+                    SchemeCase{"TextTooFaint", {240, 240, 240}, {200, 200, 200}, {90, 90, 90}}),
+    [](const testing::TestParamInfo<SchemeCase>& info) { return std::string(info.param.name); });
+
+TEST(GridLineColour, KeepsTheShadowWhereItStandsOutAlready)
+{
+    const board::Rgb shadow{20, 20, 20};
+    EXPECT_EQ(windows::gridLineColour({240, 240, 240}, shadow, {0, 0, 0}), shadow);
+}
+
+TEST(ContrastRatio, SpansOneToTwentyOne)
+{
+    EXPECT_DOUBLE_EQ(windows::contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
+    EXPECT_DOUBLE_EQ(windows::contrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);
+    EXPECT_DOUBLE_EQ(windows::contrastRatio({118, 118, 118}, {118, 118, 118}), 1.0);
+    EXPECT_NEAR(windows::contrastRatio({118, 118, 118}, {255, 255, 255}), 4.54, 0.01);
 }
 
 TEST_F(Form1Test, MenuItemsRunTheirHandlers)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 namespace windows {
@@ -25,6 +26,19 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, int step, int steps)
     return static_cast<std::uint8_t>(std::lround(from + (to - from) * static_cast<double>(step) / steps));
 }
 
+// The first of 32 steps from `from` to `to` that stands out from both panel colours.
+std::optional<board::Rgb> firstMixThatStandsOut(board::Rgb buttonFace, board::Rgb from, board::Rgb to)
+{
+    constexpr int kSteps = 32;
+    for (int step = 0; step <= kSteps; ++step) {
+        const board::Rgb line{mix(from.red, to.red, step, kSteps), mix(from.green, to.green, step, kSteps),
+                              mix(from.blue, to.blue, step, kSteps)};
+        if (contrastRatio(line, buttonFace) >= kGridLineContrast && contrastRatio(line, kRed) >= kGridLineContrast)
+            return line;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 double contrastRatio(board::Rgb a, board::Rgb b)
@@ -36,14 +50,14 @@ double contrastRatio(board::Rgb a, board::Rgb b)
 
 board::Rgb gridLineColour(board::Rgb buttonFace, board::Rgb shadow, board::Rgb text)
 {
-    constexpr int kSteps = 32;
-    for (int step = 0; step < kSteps; ++step) {
-        const board::Rgb line{mix(shadow.red, text.red, step, kSteps), mix(shadow.green, text.green, step, kSteps),
-                              mix(shadow.blue, text.blue, step, kSteps)};
-        if (contrastRatio(line, buttonFace) >= kGridLineContrast && contrastRatio(line, kRed) >= kGridLineContrast)
-            return line;
-    }
-    return text;
+    if (const auto line = firstMixThatStandsOut(buttonFace, shadow, text))
+        return *line;
+    // A scheme whose text is too faint: toward black or white, whichever stands out
+    // more from the button face. Both stand out from red.
+    const board::Rgb black{0, 0, 0};
+    const board::Rgb white{255, 255, 255};
+    const board::Rgb extreme = contrastRatio(black, buttonFace) > contrastRatio(white, buttonFace) ? black : white;
+    return firstMixThatStandsOut(buttonFace, shadow, extreme).value_or(extreme);
 }
 
 }  // namespace windows
