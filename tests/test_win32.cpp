@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <oleacc.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,15 @@ struct Win32Game {
         return condition();
     }
 
+    // Key presses, as the system sends them to the window with the keyboard focus.
+    void press(std::initializer_list<WPARAM> keys)
+    {
+        for (const WPARAM key : keys) {
+            SendMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+            SendMessageW(GetFocus(), WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+        }
+    }
+
     // A left click in the middle of the panel, as the mouse sends it.
     void click(board::Panel panel)
     {
@@ -80,6 +92,163 @@ TEST_F(OnWin32, ClickTogglesThePanelsSetAndAWinShowsTheWinScreenOverTheMainWindo
     GetWindowRect(mainWindow(), &main);
     EXPECT_TRUE(EqualRect(&splash, &main));
     EXPECT_EQ(GetWindow(winScreen(), GW_OWNER), mainWindow());
+}
+
+// What assistive technology reads of a window's client area.
+struct Described {
+    std::wstring name;
+    long role = 0;
+    long state = 0;
+    std::wstring defaultAction;
+};
+
+IAccessible* accessibleOf(HWND window)
+{
+    IAccessible* accessible = nullptr;
+    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                               reinterpret_cast<void**>(&accessible));
+    return accessible;
+}
+
+Described describe(HWND window)
+{
+    Described described;
+    IAccessible* accessible = accessibleOf(window);
+    if (!accessible)
+        return described;
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (SUCCEEDED(accessible->get_accName(self, &text)) && text)
+        described.name = text;
+    SysFreeString(text);
+    text = nullptr;
+    if (SUCCEEDED(accessible->get_accDefaultAction(self, &text)) && text)
+        described.defaultAction = text;
+    SysFreeString(text);
+    VARIANT value;
+    if (SUCCEEDED(accessible->get_accRole(self, &value)) && value.vt == VT_I4)
+        described.role = value.lVal;
+    if (SUCCEEDED(accessible->get_accState(self, &value)) && value.vt == VT_I4)
+        described.state = value.lVal;
+    accessible->Release();
+    return described;
+}
+
+// The events assistive technology hears while it lives, as "event window".
+std::vector<std::pair<DWORD, HWND>> heard;
+
+void CALLBACK hear(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object, LONG child, DWORD /*thread*/,
+                   DWORD /*time*/)
+{
+    if (object == OBJID_CLIENT && child == CHILDID_SELF)
+        heard.emplace_back(event, window);
+}
+
+struct Listener {
+    HWINEVENTHOOK hook;
+    Listener() : hook(SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, hear, 0, 0, WINEVENT_OUTOFCONTEXT)) { heard.clear(); }
+    ~Listener() { UnhookWinEvent(hook); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    static std::vector<HWND> windowsOf(DWORD event)
+    {
+        std::vector<HWND> windows;
+        for (const auto& [what, window] : heard) {
+            if (what == event)
+                windows.push_back(window);
+        }
+        return windows;
+    }
+};
+
+TEST_F(OnWin32, KeysPlayAWholeGameAsTheMouseDoes)
+{
+    start(kOneClickFromRed);
+    runtime.script(kNext);
+    ASSERT_EQ(GetFocus(), mainWindow());
+    const Listener listener;
+    press({VK_DOWN, VK_RIGHT, VK_RIGHT});
+    runtime.processMessages();
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(kOneClickFromRed)) << "arrows only move the cursor";
+    EXPECT_EQ(Listener::windowsOf(EVENT_OBJECT_FOCUS).back(), GetDlgItem(mainWindow(), 7));
+    press({VK_SPACE});
+    ASSERT_TRUE(runUntil(winScreenShown));
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(kNext));
+
+    // Play Again has the focus; Space presses it. (Wine shows focus rings from the
+    // start, so whether the ring shows cannot be told apart here.)
+    HWND playAgain = GetDlgItem(winScreen(), 101);
+    EXPECT_EQ(GetFocus(), playAgain);
+    PostMessageW(playAgain, WM_KEYDOWN, VK_SPACE, 1);
+    PostMessageW(playAgain, WM_KEYUP, VK_SPACE, 1 | (1u << 30) | (1u << 31));
+    ASSERT_TRUE(runUntil([] { return winScreen() == nullptr; }));
+    EXPECT_EQ(GetFocus(), mainWindow());
+    EXPECT_EQ(form1.cursor().panel(), 7) << "the cursor stays where the game was won";
+}
+
+struct PanelCase {
+    const char* name;
+    board::Panel panel;
+    const wchar_t* accessibleName;
+};
+
+class PanelsToAssistiveTechnology : public Win32Game, public testing::TestWithParam<PanelCase> {};
+
+// Each panel is a check box named by its place, checked when red; its default
+// action clicks it, and every panel that click toggles is announced.
+TEST_P(PanelsToAssistiveTechnology, AreCheckBoxesWhoseActionClicks)
+{
+    const PanelCase& tested = GetParam();
+    start(kNext);
+    HWND panel = GetDlgItem(mainWindow(), tested.panel);
+    const Described before = describe(panel);
+    EXPECT_EQ(before.name, tested.accessibleName);
+    EXPECT_EQ(before.role, ROLE_SYSTEM_CHECKBUTTON);
+    EXPECT_EQ((before.state & STATE_SYSTEM_CHECKED) != 0, kNext.colour(tested.panel) == Colour::Red);
+    EXPECT_EQ((before.state & STATE_SYSTEM_FOCUSED) != 0, tested.panel == 1) << "the cursor starts at the top left";
+    EXPECT_EQ(before.defaultAction, L"Toggle");
+
+    const Listener listener;
+    IAccessible* accessible = accessibleOf(panel);
+    ASSERT_TRUE(accessible);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    EXPECT_EQ(accessible->accDoDefaultAction(self), S_OK);
+    accessible->Release();
+    Board clicked = kNext;
+    clicked.click(tested.panel);
+    EXPECT_EQ(rowsOf(form1.board()), rowsOf(clicked));
+    EXPECT_NE(describe(panel).state & STATE_SYSTEM_CHECKED, before.state & STATE_SYSTEM_CHECKED);
+    runtime.processMessages();
+    std::vector<HWND> toggled;
+    for (const board::Panel each : board::toggleSet(tested.panel))
+        toggled.push_back(GetDlgItem(mainWindow(), each));
+    EXPECT_EQ(Listener::windowsOf(EVENT_OBJECT_STATECHANGE), toggled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, PanelsToAssistiveTechnology,
+                         testing::Values(PanelCase{"TopLeft", 1, L"Row 1, column 1"},
+                                         PanelCase{"Middle", 7, L"Row 2, column 3"},
+                                         PanelCase{"FifthColumn", 22, L"Row 2, column 5"},
+                                         PanelCase{"BottomRight", 25, L"Row 5, column 5"}),
+                         [](const testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OnWin32, WinScreenIsAnnouncedAsAnAlert)
+{
+    start(kOneClickFromRed);
+    runtime.script(kNext);
+    const Listener listener;
+    click(7);
+    ASSERT_TRUE(runUntil(winScreenShown));
+    runtime.processMessages();
+    EXPECT_EQ(Listener::windowsOf(EVENT_SYSTEM_ALERT), std::vector<HWND>{winScreen()});
+    const Described alert = describe(winScreen());
+    EXPECT_EQ(alert.name, L"A winner is you!");
+    EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
+    EXPECT_EQ(describe(GetDlgItem(winScreen(), 101)).name, L"Play Again");
 }
 
 // The side of a square icon, in pixels.

@@ -32,8 +32,7 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const board::Place place = board::placeOf(panel()->panel());
-        return QStringLiteral("Row %1, column %2").arg(place.row).arg(place.column);
+        return QString::fromStdString(windows::panelName(panel()->panel()));
     }
 
     QAccessible::State state() const override

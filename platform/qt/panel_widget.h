@@ -14,7 +14,6 @@ namespace platform::qt {
 // holds the keyboard focus while the keyboard cursor is on it.
 class PanelWidget : public QWidget {
 public:
-    static constexpr int kFocusRingWidth = 2;
 
     PanelWidget(board::Panel panel, windows::Form1& form1, QWidget* parent);
 

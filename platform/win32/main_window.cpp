@@ -1,5 +1,7 @@
 #include "platform/win32/main_window.h"
 
+#include <optional>
+
 #include "platform/win32/convert.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
@@ -11,6 +13,24 @@ constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT kFirstMenuId = 1000;
 // A fixed window: no sizing border, no maximize box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+std::optional<windows::GridKey> gridKey(WPARAM virtualKey, LPARAM flags)
+{
+    using windows::GridKey;
+    // Bit 30: the key was down already, so this is its repeat.
+    const bool repeat = (flags & (1 << 30)) != 0;
+    switch (virtualKey) {
+    case VK_LEFT: return GridKey::Left;
+    case VK_RIGHT: return GridKey::Right;
+    case VK_UP: return GridKey::Up;
+    case VK_DOWN: return GridKey::Down;
+    case VK_TAB: return GridKey::Tab;
+    // A held key clicks once, as a held button does.
+    case VK_SPACE:
+    case VK_RETURN: return repeat ? std::nullopt : std::optional(GridKey::Click);
+    default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -112,6 +132,19 @@ LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CLOSE:
         onClose_();
+        return 0;
+    // The window itself holds the keyboard focus for the grid; the cursor's panel
+    // shows it, and assistive technology hears that panel has it.
+    case WM_KEYDOWN:
+        if (const auto key = gridKey(wParam, lParam); key && GetKeyState(VK_CONTROL) >= 0)
+            form1_.Grid_KeyDown(*key);
+        return 0;
+    case WM_SETFOCUS:
+        panels_[form1_.cursor().panel()]->repaint();
+        announce(EVENT_OBJECT_FOCUS, panels_[form1_.cursor().panel()]->handle());
+        return 0;
+    case WM_KILLFOCUS:
+        panels_[form1_.cursor().panel()]->repaint();
         return 0;
     case WM_DPICHANGED: {
         // Moved to a screen of another DPI: the same twips, in that screen's pixels.

@@ -1,9 +1,12 @@
 #include "platform/win32/panel_widget.h"
 
+#include <oleacc.h>
+
 #include <string>
 
 #include "platform/win32/convert.h"
 #include "windows/form1.h"
+#include "windows/grid_line.h"
 
 namespace platform::win32 {
 
@@ -39,13 +42,70 @@ LRESULT PanelWidget::message(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+namespace {
+
+// A frame `thickness` pixels wide just inside `rect`.
+void fillFrame(HDC dc, RECT rect, int thickness, COLORREF colour)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    for (int ring = 0; ring < thickness; ++ring) {
+        FrameRect(dc, &rect, brush);
+        InflateRect(&rect, -1, -1);
+    }
+    DeleteObject(brush);
+}
+
+board::Rgb systemRgb(int index)
+{
+    const COLORREF colour = GetSysColor(index);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+}  // namespace
+
 void PanelWidget::paint(HDC dc, const RECT& client)
 {
     HBRUSH fill = CreateSolidBrush(toColorRef(form1_.board().colour(panel_)));
     FillRect(dc, &client, fill);
     DeleteObject(fill);
     // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are single.
-    FrameRect(dc, &client, GetSysColorBrush(COLOR_BTNSHADOW));
+    const board::Rgb line =
+        windows::gridLineColour(systemRgb(COLOR_BTNFACE), systemRgb(COLOR_BTNSHADOW), systemRgb(COLOR_BTNTEXT));
+    fillFrame(dc, client, 1, RGB(line.red, line.green, line.blue));
+    if (focused() && form1_.cursor().shown()) {
+        const RECT inside{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+        fillFrame(dc, inside, toPixels(windows::kCursorRingWidth, GetDpiForWindow(handle())), GetSysColor(COLOR_HIGHLIGHT));
+    }
+}
+
+bool PanelWidget::focused() const
+{
+    return form1_.cursor().panel() == panel_ && GetFocus() == GetParent(handle());
+}
+
+std::wstring PanelWidget::accessibleName() const
+{
+    return toWide(windows::panelName(panel_));
+}
+
+long PanelWidget::accessibleRole() const
+{
+    return ROLE_SYSTEM_CHECKBUTTON;
+}
+
+long PanelWidget::accessibleState() const
+{
+    long state = STATE_SYSTEM_FOCUSABLE;
+    if (form1_.board().colour(panel_) == board::Colour::Red)
+        state |= STATE_SYSTEM_CHECKED;
+    if (focused())
+        state |= STATE_SYSTEM_FOCUSED;
+    return state;
+}
+
+void PanelWidget::doDefaultAction()
+{
+    form1_.Picture_Click(panel_);
 }
 
 }  // namespace platform::win32

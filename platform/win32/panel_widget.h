@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/grid.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/window.h"
 
 namespace windows {
@@ -10,7 +11,8 @@ class Form1;
 namespace platform::win32 {
 
 // One panel of the grid: painted from the board, a click goes to its handler.
-class PanelWidget : public Window {
+// Assistive technology sees a check box, checked when red.
+class PanelWidget : public Window, public Described {
 public:
     static constexpr const wchar_t* kClassName = L"PanelflipPanel";
 
@@ -18,11 +20,19 @@ public:
 
     void repaint() { InvalidateRect(handle(), nullptr, FALSE); }
 
+    std::wstring accessibleName() const override;
+    long accessibleRole() const override;
+    long accessibleState() const override;
+    std::wstring defaultAction() const override { return L"Toggle"; }
+    void doDefaultAction() override;
+
 protected:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
     void paint(HDC dc, const RECT& client) override;
 
 private:
+    // The keyboard cursor is here and the grid has the focus.
+    bool focused() const;
 
     board::Panel panel_;
     windows::Form1& form1_;

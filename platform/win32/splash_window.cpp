@@ -1,5 +1,7 @@
 #include "platform/win32/splash_window.h"
 
+#include <oleacc.h>
+
 #include "platform/win32/convert.h"
 #include "platform/win32/splash_picture.h"
 #include "windows/frm_splash.h"
@@ -49,6 +51,19 @@ void SplashWindow::addControl(const wchar_t* kind, const wchar_t* text, DWORD st
 void SplashWindow::focusFirstButton()
 {
     SetFocus(GetDlgItem(handle(), kCommand1Id));
+    // Windows hides focus rings until the first key; a player who won with the
+    // keyboard goes on with it, so the ring shows from the start.
+    SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+std::wstring SplashWindow::accessibleName() const
+{
+    return toWide(windows::kLabel1Caption);
+}
+
+long SplashWindow::accessibleRole() const
+{
+    return ROLE_SYSTEM_ALERT;
 }
 
 LRESULT SplashWindow::message(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win32/accessibility.h"
 #include "platform/win32/window.h"
 
 namespace windows {
@@ -12,7 +13,9 @@ class SplashPicture;
 
 // frmSplash: the win picture, the words and two buttons, in a popup window
 // without title bar, owned by the main window so that it stays above it.
-class SplashWindow : public Window {
+// Assistive technology sees an alert named by its words; the picture, painted
+// as the window's background, is decoration and no object of its own.
+class SplashWindow : public Window, public Described {
 public:
     static constexpr const wchar_t* kClassName = L"frmSplash";
 
@@ -22,8 +25,11 @@ public:
     SplashWindow(const SplashWindow&) = delete;
     SplashWindow& operator=(const SplashWindow&) = delete;
 
-    // Gives Play Again the keyboard focus, as when the window first shows.
+    // Gives Play Again the keyboard focus, as when the window first shows, with its focus ring.
     void focusFirstButton();
+
+    std::wstring accessibleName() const override;
+    long accessibleRole() const override;
 
 protected:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;

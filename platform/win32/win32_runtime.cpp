@@ -3,6 +3,7 @@
 #include <dwmapi.h>
 #include <objbase.h>
 
+#include "platform/win32/accessibility.h"
 #include "platform/win32/convert.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/splash_window.h"
@@ -61,7 +62,17 @@ void Win32Runtime::dispatch(MSG& message)
 
 void Win32Runtime::repaintPanel(board::Panel panel)
 {
-    mainWindow_->panelWidget(panel).repaint();
+    PanelWidget& widget = mainWindow_->panelWidget(panel);
+    widget.repaint();
+    announce(EVENT_OBJECT_STATECHANGE, widget.handle());
+}
+
+void Win32Runtime::cursorMoved(board::Panel from, board::Panel to)
+{
+    mainWindow_->panelWidget(from).repaint();
+    mainWindow_->panelWidget(to).repaint();
+    if (GetFocus() == mainWindow_->handle())
+        announce(EVENT_OBJECT_FOCUS, mainWindow_->panelWidget(to).handle());
 }
 
 void Win32Runtime::messageBox(std::string_view text, std::string_view title)
@@ -117,8 +128,10 @@ void Win32Runtime::show(Form form)
     ShowWindow(target, SW_SHOW);
     SetWindowPos(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(target);
-    if (form == Form::frmSplash)
+    if (form == Form::frmSplash) {
         splash_->focusFirstButton();
+        announce(EVENT_SYSTEM_ALERT, target);
+    }
 }
 
 void Win32Runtime::setFocus(Form form)

@@ -34,6 +34,7 @@ public:
     void processMessages();
 
     void repaintPanel(board::Panel panel) override;
+    void cursorMoved(board::Panel from, board::Panel to) override;
     void messageBox(std::string_view text, std::string_view title) override;
     void setTimerEnabled(bool enabled) override;
     void load(Form form) override;

@@ -1,5 +1,7 @@
 #include "platform/win32/window.h"
 
+#include "platform/win32/accessibility.h"
+
 namespace platform::win32 {
 
 void Window::destroy()
@@ -28,6 +30,14 @@ void Window::create(const wchar_t* className, const wchar_t* title, DWORD style,
                     place.bottom - place.top, parent, menuOrId, instance, this);
 }
 
+Window* Window::of(HWND window)
+{
+    // Another program's window may keep its own data in the same place.
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) != procedure)
+        return nullptr;
+    return reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 LRESULT Window::message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcW(handle_, message, wParam, lParam);
@@ -40,7 +50,7 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPA
         self->handle_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    Window* self = of(window);
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_PAINT) {
@@ -52,6 +62,8 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPA
         EndPaint(window, &painting);
         return 0;
     }
+    if (message == WM_GETOBJECT && dynamic_cast<Described*>(self))
+        return answerGetObject(window, wParam, lParam);
     if (message == WM_NCDESTROY) {
         // Whoever destroyed the window, the object no longer stands for one.
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);

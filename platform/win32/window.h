@@ -14,6 +14,8 @@ public:
 
     // Null once the native window is destroyed, by this program or by the system.
     HWND handle() const { return handle_; }
+    // The object of a window of this back end; null for any other window.
+    static Window* of(HWND window);
     void destroy();
 
     // Registers a window class whose windows use the shared procedure. A null
