@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -52,6 +54,7 @@ private slots:
     void gridLinesStandOutInEveryPalette_data();
     void gridLinesStandOutInEveryPalette();
     void panelsAreCheckBoxesInATableInScreenOrder();
+    void altTakesTheMenuBar();
     void toggleActionClicksLikeTheMouse();
     void keyboardWinShowsAnAlertWithPlayAgainFocused();
 };
@@ -260,6 +263,25 @@ void QtAccessTest::keyboardWinShowsAnAlertWithPlayAgainFocused()
     QVERIFY(QTest::qWaitForWindowActive(&game.mainWindow()));
     QCOMPARE(QApplication::focusWidget(), game.panel(board::panelAt({2, 3})));
     QCOMPARE(boardText(game.form1.board()), boardText(kNext));
+}
+
+// Without a mouse, New Game is reached through the menu bar: Alt alone takes it,
+// and Down opens File on New Game.
+void QtAccessTest::altTakesTheMenuBar()
+{
+    ScriptedGame game(kMixed);
+    QVERIFY(QTest::qWaitForWindowActive(&game.mainWindow()));
+    QMenuBar* bar = game.mainWindow().menuBar();
+    QTest::keyPress(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    QVERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("File"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QMenu* file = bar->activeAction()->menu();
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QCOMPARE(file->activeAction()->text(), QStringLiteral("New Game"));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(QtAccessTest)

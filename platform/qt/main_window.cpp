@@ -1,8 +1,10 @@
 #include "platform/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
@@ -10,6 +12,25 @@
 #include "windows/form1_menus.h"
 
 namespace platform::qt {
+namespace {
+
+// The application's style, but Alt alone takes the menu bar and the arrow keys
+// and Return then work the menus, as on Windows: without it a player without a
+// mouse could not reach New Game. Most Linux styles leave this off.
+class KeyboardMenuStyle : public QProxyStyle {
+public:
+    explicit KeyboardMenuStyle(const QString& key) : QProxyStyle(key) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
 
 MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : onClose_(std::move(onClose))
 {
@@ -29,6 +50,9 @@ MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : o
 
 void MainWindow::buildMenuBar(windows::Form1& form1)
 {
+    auto* style = new KeyboardMenuStyle(QApplication::style()->name());
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     for (const windows::Menu& menu : windows::kForm1MenuBar) {
         QMenu* qmenu = menuBar()->addMenu(toQString(menu.caption));
         qmenu->setObjectName(toQString(menu.name));

@@ -95,16 +95,23 @@ private slots:
     void helpBoxesOpenAndCloseWithReturn_data();
     void helpBoxesOpenAndCloseWithReturn();
     void winPlayAgainWinAndQuit();
+    void keyboardAlonePlaysFromStartToWinToPlayAgain();
     void fileQuitEndsTheGame();
 
 private:
+    // How the player gives the game its clicks and commands.
+    enum class Input { Mouse, Keyboard };
+
     WindowId mainWindow();
     QRect grid();
     QPoint cellCentre(int row, int column);
     SeenBoard readBoard();
     void chooseMenuItem(int menu, int item);
+    void chooseMenuItemWithKeys(int menu, int item);
+    void clickCell(Input input, int cell);
+    bool showsCursorRing(int cell);
     WindowId waitForWinScreen(int milliseconds);
-    WindowId solveAndWin();
+    WindowId solveAndWin(Input input = Input::Mouse);
     void checkWinScreenLayout(WindowId splash);
     void saveScreenshot(const QString& name, QRect area);
 
@@ -112,6 +119,8 @@ private:
     std::unique_ptr<QProcess> game_;
     WindowId main_ = 0;
     QImage screen_;
+    // Where the keyboard cursor is, as a cell number (row * 5 + column); it starts at the top left.
+    int cursor_ = 0;
 };
 
 void EndToEndTest::initTestCase()
@@ -138,6 +147,7 @@ void EndToEndTest::init()
         game_->start(launcher, {qEnvironmentVariable("PANELFLIP")});
     QVERIFY2(game_->waitForStarted(5000), qPrintable(game_->errorString()));
     main_ = 0;
+    cursor_ = 0;
     const bool shown = waitFor([this] { return mainWindow() != 0; }, 10000);
     QVERIFY2(shown, qPrintable(QStringLiteral("no window titled 'Panelflip v1.2' within 10 s; the game %1 and has %2 window(s)")
                                    .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
@@ -244,6 +254,60 @@ void EndToEndTest::chooseMenuItem(int menu, int item)
     desktop_->key("Return");
 }
 
+// The same with the keyboard alone: Alt takes the menu bar, Down opens the menu
+// on its first item, Right and Down move on, Return chooses. Alt shows nothing in
+// some styles, so the first key to wait for is Down.
+void EndToEndTest::chooseMenuItemWithKeys(int menu, int item)
+{
+    const QRect client = desktop_->clientRect(main_);
+    const QRect popup(client.left(), grid().top(), px(200), px(80));
+    QImage before = desktop_->grabScreen().copy(popup);
+    const auto changed = [&] { return desktop_->grabScreen().copy(popup) != before; };
+    desktop_->key("Alt_L");
+    QThread::msleep(100);
+    for (int right = 0; right < menu; ++right)
+        desktop_->key("Right");
+    desktop_->key("Down");
+    QVERIFY2(waitFor(changed, kPatience), "Alt and Down did not open the menu");
+    QThread::msleep(50);
+    for (int down = 1; down < item; ++down) {
+        before = desktop_->grabScreen().copy(popup);
+        desktop_->key("Down");
+        QVERIFY2(waitFor(changed, kPatience), "the menu did not move to the next item");
+    }
+    desktop_->key("Return");
+}
+
+// A click on a cell: with the mouse, or with the arrow keys to it and Space.
+void EndToEndTest::clickCell(Input input, int cell)
+{
+    const int row = cell / panels::kSide;
+    const int column = cell % panels::kSide;
+    if (input == Input::Mouse) {
+        desktop_->click(cellCentre(row, column));
+        return;
+    }
+    for (int at = cursor_ / panels::kSide; at < row; ++at)
+        desktop_->key("Down");
+    for (int at = cursor_ / panels::kSide; at > row; --at)
+        desktop_->key("Up");
+    for (int at = cursor_ % panels::kSide; at < column; ++at)
+        desktop_->key("Right");
+    for (int at = cursor_ % panels::kSide; at > column; --at)
+        desktop_->key("Left");
+    desktop_->key("space");
+    cursor_ = cell;
+}
+
+// The keyboard cursor's ring just inside the cell's outline, in a colour other than its fill.
+bool EndToEndTest::showsCursorRing(int cell)
+{
+    screen_ = desktop_->grabScreen();
+    const QPoint centre = cellCentre(cell / panels::kSide, cell % panels::kSide);
+    const QPoint insideTopEdge(centre.x(), centre.y() - px(28) + px(2));
+    return screen_.pixel(insideTopEdge) != screen_.pixel(centre);
+}
+
 // The win screen is the game's one other window; it has no title bar to tell it by.
 WindowId EndToEndTest::waitForWinScreen(int milliseconds)
 {
@@ -261,7 +325,7 @@ WindowId EndToEndTest::waitForWinScreen(int milliseconds)
 
 // Reads the board, deals again until it can be solved into either colour, plays
 // the solution and returns the win screen that appears.
-WindowId EndToEndTest::solveAndWin()
+WindowId EndToEndTest::solveAndWin(Input input)
 {
     for (int deal = 0; deal < 60; ++deal) {
         const SeenBoard board = readBoard();
@@ -283,15 +347,18 @@ WindowId EndToEndTest::solveAndWin()
                 return waitForWinScreen(1000);
             Cells beforeLast = board.red;
             for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
-                desktop_->click(cellCentre(cells[i] / panels::kSide, cells[i] % panels::kSide));
+                clickCell(input, cells[i]);
                 beforeLast ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
             }
             if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience))
                 return 0;
-            desktop_->click(cellCentre(cells.back() / panels::kSide, cells.back() % panels::kSide));
+            clickCell(input, cells.back());
             return waitForWinScreen(1000);
         }
-        chooseMenuItem(0, 1);
+        if (input == Input::Mouse)
+            chooseMenuItem(0, 1);
+        else
+            chooseMenuItemWithKeys(0, 1);
         if (QTest::currentTestFailed())
             return 0;
         // Dealt, and the menu gone from over the grid.
@@ -507,6 +574,48 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     QVERIFY2(game_->waitForFinished(3000), "Quit on the win screen did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
+}
+
+// Never the mouse: Tab shows the cursor, the arrows and Space play, Alt and the
+// arrows deal again when a board cannot be solved, Space presses Play Again.
+void EndToEndTest::keyboardAlonePlaysFromStartToWinToPlayAgain()
+{
+    QVERIFY2(!showsCursorRing(0), "a ring shows before any key");
+    desktop_->key("Tab");
+    QVERIFY2(waitFor([this] { return showsCursorRing(0); }, kPatience), "Tab showed no cursor ring on the first panel");
+    desktop_->key("Right");
+    QVERIFY2(waitFor([this] { return showsCursorRing(1) && !showsCursorRing(0); }, kPatience),
+             "the ring did not follow Right");
+    cursor_ = 1;
+
+    // New Game from the keyboard; the grid keeps the keyboard afterwards.
+    const SeenBoard first = readBoard();
+    chooseMenuItemWithKeys(0, 1);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(waitFor([&] { return readBoard().isClear() && readBoard().red != first.red; }, kPatience),
+             "Alt, Down and Return did not deal a new board");
+    QVERIFY2(waitFor([this] { return showsCursorRing(1); }, kPatience), "the grid lost the keyboard to the menu");
+
+    const WindowId splash = solveAndWin(Input::Keyboard);
+    QVERIFY2(splash, "no win screen within a second of the winning key");
+    checkWinScreenLayout(splash);
+    if (QTest::currentTestFailed())
+        return;
+    desktop_->key("space");
+    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, kPatience),
+             "Space left the win screen up");
+    QVERIFY2(waitFor([this] { return readBoard().isClear() && showsCursorRing(cursor_); }, kPatience),
+             "after Play Again the grid does not show the cursor where the game was won");
+    const SeenBoard fresh = readBoard();
+    QVERIFY2(fresh.red != 0 && fresh.red != panels::kAll, "the board behind the win screen is solved");
+
+    // The grid has the keyboard again: one more click by key.
+    const int next = cursor_ == 0 ? 1 : cursor_ - 1;
+    clickCell(Input::Keyboard, next);
+    const Cells expected = fresh.red ^ panels::cross(next / panels::kSide, next % panels::kSide);
+    QVERIFY2(waitFor([&] { return readBoard().red == expected; }, kPatience),
+             qPrintable("a key click turned " + fresh.text() + " into " + readBoard().text()));
 }
 
 void EndToEndTest::fileQuitEndsTheGame()
