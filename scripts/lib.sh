@@ -25,8 +25,10 @@ require_packages() {
 
 game_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=(googletest)
-# The end-to-end test's own needs: Xlib and XTest to see and click like a person.
-e2e_packages=(libx11-dev libxtst-dev)
+# The end-to-end test's own needs: Xlib and XTest to see and click like a person,
+# and a session bus with the accessibility bus and a client of it, to read the
+# game as a screen reader does.
+e2e_packages=(libx11-dev libxtst-dev dbus at-spi2-core python3-pyatspi)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
