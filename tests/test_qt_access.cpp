@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <memory>
+
 #include "platform/qt/convert.h"
 #include "scripted_game.h"
 #include "windows/grid_line.h"
@@ -152,12 +154,13 @@ void QtAccessTest::focusRingShowsOnlyAfterAKey()
 void QtAccessTest::gridLinesStandOutInEveryPalette_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("Fusion light") << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QTest::newRow("Fusion light") << fusion->standardPalette();
     QPalette dark(QColor(53, 53, 53), QColor(42, 42, 42));
     dark.setColor(QPalette::ButtonText, Qt::white);
     dark.setColor(QPalette::Dark, QColor(35, 35, 35));
     QTest::newRow("dark") << dark;
-    QPalette contrast(QColor(Qt::black), QColor(Qt::black));
+    QPalette contrast{QColor(Qt::black), QColor(Qt::black)};
     contrast.setColor(QPalette::ButtonText, Qt::white);
     contrast.setColor(QPalette::Dark, QColor(128, 128, 128));
     contrast.setColor(QPalette::Highlight, QColor(26, 235, 255));

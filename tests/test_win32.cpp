@@ -5,9 +5,11 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -223,9 +225,9 @@ TEST_P(PanelsToAssistiveTechnology, AreCheckBoxesWhoseActionClicks)
     EXPECT_EQ(rowsOf(form1.board()), rowsOf(clicked));
     EXPECT_NE(describe(panel).state & STATE_SYSTEM_CHECKED, before.state & STATE_SYSTEM_CHECKED);
     runtime.processMessages();
-    std::vector<HWND> toggled;
-    for (const board::Panel each : board::toggleSet(tested.panel))
-        toggled.push_back(GetDlgItem(mainWindow(), each));
+    const std::span<const board::Panel> set = board::toggleSet(tested.panel);
+    std::vector<HWND> toggled(set.size());
+    std::ranges::transform(set, toggled.begin(), [this](board::Panel each) { return GetDlgItem(mainWindow(), each); });
     EXPECT_EQ(Listener::windowsOf(EVENT_OBJECT_STATECHANGE), toggled);
 }
 
