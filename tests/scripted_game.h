@@ -9,10 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include "board_text.h"
 #include "scripted_draws.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_runtime.h"
 #include "windows/form1.h"
@@ -47,6 +49,13 @@ struct ScriptedGame {
     QAction* action(const char* name) { return mainWindow().findChild<QAction*>(QLatin1String(name)); }
 
     bool winScreenShown() { return splash() && splash()->isVisible(); }
+    // Where the win screen belongs: over the main window's frame, at least as tall as its buttons reach.
+    QRect winScreenFrame()
+    {
+        QRect frame = mainWindow().frameGeometry();
+        frame.setHeight(std::max(frame.height(), platform::qt::toPixels(windows::kSplashLeastHeight)));
+        return frame;
+    }
     // Waits up to `milliseconds` for the win screen; true when it shows.
     bool waitForWinScreen(int milliseconds = 2000)
     {

@@ -61,7 +61,7 @@ void QtWinTest::winScreenCoversTheMovedMainWindowWithTheNextBoardBehind()
     game.mainWindow().move(137, 91);
     QWidget* splash = win(game);
     QVERIFY(splash);
-    QCOMPARE(splash->frameGeometry(), game.mainWindow().frameGeometry());
+    QCOMPARE(splash->frameGeometry(), game.winScreenFrame());
     QCOMPARE(boardText(game.form1.board()), boardText(kNext));
     QVERIFY(splash->isEnabled());
     QVERIFY2(game.mainWindow().isEnabled(), "the win screen is modeless");
@@ -130,7 +130,7 @@ void QtWinTest::winWhileTheWinScreenIsOpenReusesIt()
     dealSolvedBoard(game, Colour::ButtonFace);
     QTRY_COMPARE(boardText(game.form1.board()), boardText(kNext));
     QCOMPARE(game.splash(), first.data());
-    QCOMPARE(first->frameGeometry(), game.mainWindow().frameGeometry());
+    QCOMPARE(first->frameGeometry(), game.winScreenFrame());
 }
 
 void QtWinTest::playAgainDestroysTheWinScreenAndFocusesTheMainWindow()
@@ -226,7 +226,7 @@ void QtWinTest::closingTheWinScreenHidesItUntilTheNextWin()
     game.mainWindow().move(60, 70);
     dealSolvedBoard(game, Colour::Red);
     QVERIFY(game.waitForWinScreen());
-    QCOMPARE(game.splash()->frameGeometry(), game.mainWindow().frameGeometry());
+    QCOMPARE(game.splash()->frameGeometry(), game.winScreenFrame());
 }
 
 void QtWinTest::enablingTheRunningTimerKeepsItsRhythm()

@@ -282,6 +282,33 @@ INSTANTIATE_TEST_SUITE_P(Poll, TickOnAUniformBoard, testing::Values(Colour::Butt
                              return std::string(info.param == Colour::Red ? "AllRed" : "AllButtonFace");
                          });
 
+struct FrameCase {
+    const char* name;
+    platform::TwipsRect form1;
+    std::string splash;
+};
+
+class WinScreenFrame : public Form1Test, public testing::WithParamInterface<FrameCase> {};
+
+// The win screen takes the main window's frame, but grows downward where that
+// is too short for its buttons (4695 twips down), and never more.
+TEST_P(WinScreenFrame, CoversTheMainWindowWithBothButtonsWhole)
+{
+    runtime.form1Frame = GetParam().form1;
+    deal(uniformBoard(Colour::Red));
+    runtime.script(drawsFor(boardFromRows({"R....", ".....", ".....", ".....", "....."})));
+    form1.Timer1_Timer();
+    ASSERT_GE(runtime.calls.size(), 3u);
+    EXPECT_EQ(runtime.calls[2], "setFrame frmSplash " + GetParam().splash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WinSequence, WinScreenFrame,
+    testing::Values(FrameCase{"WithTitleBar", {1500, 3000, 4905, 5160}, "1500,3000 4905x5160"},
+                    FrameCase{"NoWindowManager", {0, 0, 4815, 4500}, "0,0 4815x4695"},
+                    FrameCase{"JustTallEnough", {45, 60, 4815, 4695}, "45,60 4815x4695"}),
+    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Form1Test, OneTickWinsTwiceWhenTheNewDealIsAllRed)
 {
     deal(uniformBoard(Colour::ButtonFace));

@@ -1,5 +1,9 @@
 #include "windows/form1.h"
 
+#include <algorithm>
+
+#include "windows/frm_splash.h"
+
 namespace windows {
 
 using board::Colour;
@@ -71,7 +75,12 @@ void Form1::coloursChanged(std::span<const board::Panel> panels)
 void Form1::winSequence()
 {
     runtime_.load(Form::frmSplash);
-    runtime_.setFrame(Form::frmSplash, runtime_.frame(Form::Form1));
+    // Over the main window's frame. Where that is shorter than the win screen's
+    // buttons reach (no window manager: the frame is the bare client area, 300
+    // pixels), the win screen grows downward just enough to show them whole.
+    platform::TwipsRect cover = runtime_.frame(Form::Form1);
+    cover.height = std::max(cover.height, kSplashLeastHeight);
+    runtime_.setFrame(Form::frmSplash, cover);
     runtime_.setEnabled(Form::frmSplash, true);
     runtime_.show(Form::frmSplash);
     mnuNew_Click();

@@ -35,6 +35,9 @@ inline constexpr platform::TwipsRect kLabel1Rect{0, 4080, 4815, 255};
 inline constexpr platform::TwipsRect kCommand1Rect{0, 4440, 1215, 255};
 inline constexpr platform::TwipsRect kCommand2Rect{3600, 4440, 1215, 255};
 
+// The win screen is never shorter than this, so that both buttons show whole.
+inline constexpr int kSplashLeastHeight = kCommand1Rect.top + kCommand1Rect.height;
+
 inline constexpr std::string_view kLabel1Caption = "A winner is you!";
 inline constexpr std::string_view kCommand1Caption = "Play Again";
 inline constexpr std::string_view kCommand2Caption = "Quit";

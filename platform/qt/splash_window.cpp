@@ -23,9 +23,10 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
 
 }  // namespace
 
-// A child window of the main window, so the window manager keeps it above it.
+// A dialog of the main window: window managers keep it above the main window
+// (on X11 it is transient for it) and give the focus back to it when it goes.
 SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(mainWindow, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     // Assistive technology announces the window as an alert by this name.

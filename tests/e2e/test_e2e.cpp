@@ -546,6 +546,7 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     QVERIFY2(coversFrame(desktop_->frameRect(splash), desktop_->frameRect(main_)),
              qPrintable("win screen " + describe(desktop_->frameRect(splash)) + ", main window " +
                         describe(desktop_->frameRect(main_))));
+    QCOMPARE(desktop_->transientFor(splash), main_);
     checkWinScreenLayout(splash);
     if (QTest::currentTestFailed())
         return;

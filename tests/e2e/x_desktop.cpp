@@ -113,6 +113,12 @@ QString XDesktop::title(WindowId window)
     return text;
 }
 
+WindowId XDesktop::transientFor(WindowId window)
+{
+    Window owner = 0;
+    return XGetTransientForHint(x_->display, window, &owner) ? owner : 0;
+}
+
 QRect XDesktop::clientRect(WindowId window)
 {
     XWindowAttributes attributes{};
