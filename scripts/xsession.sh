@@ -16,6 +16,15 @@ stop_x_session() {
 # Starts Xvfb on a display number it picks itself, so that sessions never race for
 # one, then openbox on it; exports DISPLAY. Usage: start_x_session [SIZE [XVFB_ARGS...]]
 start_x_session() {
+    start_x_server "$@"
+    openbox >"$x_runtime_dir/openbox.log" 2>&1 &
+    x_pids+=($!)
+    # Windows mapped before the window manager runs would get no frame.
+    wait_until "openbox to manage $DISPLAY" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}
+
+# The X server alone, without a window manager. Usage: start_x_server [SIZE [XVFB_ARGS...]]
+start_x_server() {
     x_runtime_dir=$(mktemp -d)
     # Unless the script has its own way of ending, which then ends the session too.
     [ -n "$(trap -p EXIT)" ] || trap stop_x_session EXIT
@@ -31,10 +40,6 @@ start_x_session() {
     export XDG_RUNTIME_DIR=$x_runtime_dir
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     wait_until "Xvfb to answer on $DISPLAY" xdpyinfo
-    openbox >"$x_runtime_dir/openbox.log" 2>&1 &
-    x_pids+=($!)
-    # Windows mapped before the window manager runs would get no frame.
-    wait_until "openbox to manage $DISPLAY" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 }
 
 # Runs the command until it succeeds, for at most 30 s; says what it waited for if it never does.

@@ -132,12 +132,24 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     fail("stopped by an unexpected error");
 }
 
+// In a Wayland session that also runs an X server (Xwayland), X11 first: there the
+// win screen is placed over the main window, which Wayland leaves to the
+// compositor. Wayland stays the fallback; a platform the player names is kept.
+void preferX11UnderWayland()
+{
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland = isSet("WAYLAND_DISPLAY") || (session != nullptr && std::string(session) == "wayland");
+    if (wayland && isSet("DISPLAY") && !isSet("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
+}
+
 }  // namespace
 
 void checkBeforeStart()
 {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
         fail("no display found: set DISPLAY or WAYLAND_DISPLAY to run the game");
+    preferX11UnderWayland();
     checkRange("QT_SCALE_FACTOR", kSmallestScale, kLargestScale);
     checkRange("QT_FONT_DPI", kSmallestScale * kDesignedDpi, kLargestScale * kDesignedDpi);
     checkOpenFiles();

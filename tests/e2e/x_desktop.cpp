@@ -9,11 +9,18 @@
 #include <X11/extensions/XTest.h>
 
 struct XDesktop::Connection {
+    // Where the game's windows are known: their list, titles and places.
     Display* display = nullptr;
     Window root = 0;
+    // Where the person sees and acts: the same server, or the outer one that shows
+    // a nested desktop in a window at its top left, pixel for pixel.
+    Display* screen = nullptr;
+    Window screenRoot = 0;
     unsigned long pings = 0;
     ~Connection()
     {
+        if (screen && screen != display)
+            XCloseDisplay(screen);
         if (display)
             XCloseDisplay(display);
     }
@@ -54,6 +61,37 @@ void settle()
     QThread::msleep(15);
 }
 
+// The windows a window manager manages: those it lists, or, where it lists none
+// (weston's), those it has marked with WM_STATE, at the top or inside its frames.
+std::vector<unsigned long> managedWindows(Display* display, Window root)
+{
+    std::vector<unsigned long> listed = cardinals(display, root, "_NET_CLIENT_LIST", XA_WINDOW);
+    if (!listed.empty())
+        return listed;
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const auto children = [display](Window window) {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        std::vector<Window> found;
+        if (XQueryTree(display, window, &rootReturn, &parent, &list, &count) && list) {
+            found.assign(list, list + count);
+            XFree(list);
+        }
+        return found;
+    };
+    const auto managed = [&](Window window) { return !cardinals(display, window, "WM_STATE", wmState).empty(); };
+    for (const Window top : children(root)) {
+        if (managed(top))
+            listed.push_back(top);
+        for (const Window inner : children(top))
+            if (managed(inner))
+                listed.push_back(inner);
+    }
+    return listed;
+}
+
 }  // namespace
 
 XDesktop::XDesktop(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {}
@@ -67,15 +105,26 @@ std::unique_ptr<XDesktop> XDesktop::open(QString* error)
         *error = QStringLiteral("cannot open the X display '%1'").arg(qEnvironmentVariable("DISPLAY"));
         return nullptr;
     }
+    connection->root = DefaultRootWindow(connection->display);
+    connection->screen = connection->display;
+    // E2E_SCREEN_DISPLAY: the outer X server a nested compositor shows its desktop in.
+    const QByteArray outer = qgetenv("E2E_SCREEN_DISPLAY");
+    if (!outer.isEmpty()) {
+        connection->screen = XOpenDisplay(outer.constData());
+        if (!connection->screen) {
+            *error = QStringLiteral("cannot open the outer X display '%1'").arg(QString::fromLatin1(outer));
+            return nullptr;
+        }
+    }
+    connection->screenRoot = DefaultRootWindow(connection->screen);
     int event = 0;
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!XTestQueryExtension(connection->display, &event, &errorBase, &major, &minor)) {
+    if (!XTestQueryExtension(connection->screen, &event, &errorBase, &major, &minor)) {
         *error = QStringLiteral("the X server has no XTest extension");
         return nullptr;
     }
-    connection->root = DefaultRootWindow(connection->display);
     // Answers to pings come back to the root window, to those who watch its structure.
     XSelectInput(connection->display, connection->root, StructureNotifyMask);
     XSetErrorHandler(ignoreError);
@@ -85,7 +134,7 @@ std::unique_ptr<XDesktop> XDesktop::open(QString* error)
 std::vector<WindowId> XDesktop::windowsOf(qint64 pid)
 {
     std::vector<WindowId> found;
-    for (const unsigned long window : cardinals(x_->display, x_->root, "_NET_CLIENT_LIST", XA_WINDOW)) {
+    for (const unsigned long window : managedWindows(x_->display, x_->root)) {
         const std::vector<unsigned long> windowPid = cardinals(x_->display, window, "_NET_WM_PID", XA_CARDINAL);
         XWindowAttributes attributes{};
         if (windowPid.size() == 1 && static_cast<qint64>(windowPid[0]) == pid &&
@@ -132,6 +181,13 @@ QRect XDesktop::clientRect(WindowId window)
 
 QRect XDesktop::frameRect(WindowId window)
 {
+    // The frame as drawn, where the window manager says how wide it draws it:
+    // some frame windows (mutter's) hold an invisible border beyond that.
+    const std::vector<unsigned long> extents = cardinals(x_->display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4) {
+        const auto side = [&extents](std::size_t index) { return static_cast<int>(extents[index]); };
+        return clientRect(window).marginsAdded({side(0), side(2), side(1), side(3)});
+    }
     // The frame is the window manager's window that holds the client: the root's child above it.
     Window current = window;
     for (;;) {
@@ -156,14 +212,14 @@ QRect XDesktop::frameRect(WindowId window)
 QImage XDesktop::grabScreen()
 {
     XWindowAttributes attributes{};
-    XGetWindowAttributes(x_->display, x_->root, &attributes);
+    XGetWindowAttributes(x_->screen, x_->screenRoot, &attributes);
     return grab({0, 0, attributes.width, attributes.height});
 }
 
 QImage XDesktop::grab(QRect area)
 {
-    XSync(x_->display, False);
-    XImage* image = XGetImage(x_->display, x_->root, area.x(), area.y(), static_cast<unsigned>(area.width()),
+    XSync(x_->screen, False);
+    XImage* image = XGetImage(x_->screen, x_->screenRoot, area.x(), area.y(), static_cast<unsigned>(area.width()),
                               static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (!image)
         return {};
@@ -182,8 +238,8 @@ QImage XDesktop::grab(QRect area)
 
 void XDesktop::moveMouse(QPoint to)
 {
-    XTestFakeMotionEvent(x_->display, -1, to.x(), to.y(), CurrentTime);
-    XFlush(x_->display);
+    XTestFakeMotionEvent(x_->screen, -1, to.x(), to.y(), CurrentTime);
+    XFlush(x_->screen);
     settle();
 }
 
@@ -196,45 +252,58 @@ void XDesktop::click(QPoint at, int button, int count)
 {
     moveMouse(at);
     for (int i = 0; i < count; ++i) {
-        XTestFakeButtonEvent(x_->display, static_cast<unsigned>(button), True, CurrentTime);
-        XTestFakeButtonEvent(x_->display, static_cast<unsigned>(button), False, CurrentTime);
+        XTestFakeButtonEvent(x_->screen, static_cast<unsigned>(button), True, CurrentTime);
+        XTestFakeButtonEvent(x_->screen, static_cast<unsigned>(button), False, CurrentTime);
     }
-    XFlush(x_->display);
+    XFlush(x_->screen);
     settle();
+    parkMouse();
+}
+
+// A nested desktop draws the pointer into the screen, where it would hide what the
+// test reads: the hand goes to the screen's far corner once it has clicked.
+void XDesktop::parkMouse()
+{
+    if (x_->screen == x_->display)
+        return;
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_->screen, x_->screenRoot, &attributes);
+    moveMouse({attributes.width - 1, attributes.height - 1});
 }
 
 void XDesktop::drag(QPoint from, QPoint to)
 {
     moveMouse(from);
-    XTestFakeButtonEvent(x_->display, 1, True, CurrentTime);
-    XFlush(x_->display);
+    XTestFakeButtonEvent(x_->screen, 1, True, CurrentTime);
+    XFlush(x_->screen);
     settle();
     constexpr int kSteps = 8;
     for (int step = 1; step <= kSteps; ++step)
         moveMouse(from + (to - from) * step / kSteps);
-    XTestFakeButtonEvent(x_->display, 1, False, CurrentTime);
-    XFlush(x_->display);
+    XTestFakeButtonEvent(x_->screen, 1, False, CurrentTime);
+    XFlush(x_->screen);
     settle();
+    parkMouse();
 }
 
 void XDesktop::key(const char* keysymName)
 {
-    const KeyCode code = XKeysymToKeycode(x_->display, XStringToKeysym(keysymName));
-    XTestFakeKeyEvent(x_->display, code, True, CurrentTime);
-    XTestFakeKeyEvent(x_->display, code, False, CurrentTime);
-    XFlush(x_->display);
+    const KeyCode code = XKeysymToKeycode(x_->screen, XStringToKeysym(keysymName));
+    XTestFakeKeyEvent(x_->screen, code, True, CurrentTime);
+    XTestFakeKeyEvent(x_->screen, code, False, CurrentTime);
+    XFlush(x_->screen);
     settle();
 }
 
 void XDesktop::chord(const char* modifier, const char* key)
 {
-    const KeyCode held = XKeysymToKeycode(x_->display, XStringToKeysym(modifier));
-    const KeyCode pressed = XKeysymToKeycode(x_->display, XStringToKeysym(key));
-    XTestFakeKeyEvent(x_->display, held, True, CurrentTime);
-    XTestFakeKeyEvent(x_->display, pressed, True, CurrentTime);
-    XTestFakeKeyEvent(x_->display, pressed, False, CurrentTime);
-    XTestFakeKeyEvent(x_->display, held, False, CurrentTime);
-    XFlush(x_->display);
+    const KeyCode held = XKeysymToKeycode(x_->screen, XStringToKeysym(modifier));
+    const KeyCode pressed = XKeysymToKeycode(x_->screen, XStringToKeysym(key));
+    XTestFakeKeyEvent(x_->screen, held, True, CurrentTime);
+    XTestFakeKeyEvent(x_->screen, pressed, True, CurrentTime);
+    XTestFakeKeyEvent(x_->screen, pressed, False, CurrentTime);
+    XTestFakeKeyEvent(x_->screen, held, False, CurrentTime);
+    XFlush(x_->screen);
     settle();
 }
 

@@ -52,6 +52,8 @@ public:
     void closeOtherWindow(WindowId window);
 
 private:
+    void parkMouse();
+
     struct Connection;
     explicit XDesktop(std::unique_ptr<Connection> connection);
     std::unique_ptr<Connection> x_;

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Plays the game on a Wayland desktop: the compositor runs nested in a private
+# Xvfb, with its own Xwayland, on a private session bus. The end-to-end test sees
+# and acts on the Xvfb screen (E2E_SCREEN_DISPLAY) and knows the game's windows
+# from the compositor's Xwayland (DISPLAY); the game gets the session a player has,
+# WAYLAND_DISPLAY and DISPLAY both set, and chooses for itself.
+# Usage: run_nested_e2e.sh weston|mutter|kwin DRIVER GAME [test functions...]
+source "$(dirname "$0")/../../scripts/xsession.sh"
+set -u
+
+if [ "$1" != --on-private-bus ]; then
+    # The size mutter gives its nested desktop, so that each compositor's desktop fills the screen.
+    start_x_server 800x600
+    # The session bus, and all it starts, end with this command.
+    dbus-run-session -- "$0" --on-private-bus "$@"
+    exit
+fi
+shift
+compositor=$1 driver=$2 game=$3
+shift 3
+# The X session's folder, which the outer run removes at the end.
+session=$XDG_RUNTIME_DIR outer=$DISPLAY
+trap stop_x_session EXIT
+export XDG_RUNTIME_DIR=$session/wayland
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland
+log=$session/$compositor.log
+sockets_before=$(ls /tmp/.X11-unix 2>/dev/null)
+
+case $compositor in
+weston)
+    weston --backend=x11-backend.so --width=800 --height=600 --xwayland --socket=$WAYLAND_DISPLAY \
+        --idle-time=0 --log="$log" >/dev/null 2>&1 &
+    ;;
+mutter)
+    mutter --nested --wayland --wayland-display=$WAYLAND_DISPLAY >"$log" 2>&1 &
+    ;;
+kwin)
+    # A container may refuse the capability the packaged binary carries; a copy has none.
+    cp /usr/bin/kwin_wayland "$session/kwin_wayland"
+    KWIN_COMPOSE=Q "$session/kwin_wayland" --x11-display "$outer" --width 800 --height 600 --xwayland \
+        --socket $WAYLAND_DISPLAY >"$log" 2>&1 &
+    ;;
+*)
+    echo "run_nested_e2e: no compositor called '$compositor'" >&2
+    exit 2
+    ;;
+esac
+compositor_pid=$!
+x_pids+=($compositor_pid)
+wait_until "$compositor to open $WAYLAND_DISPLAY" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+
+# Xwayland's display is the X socket that was not there before the compositor.
+xwayland_display() {
+    comm -13 <(echo "$sockets_before") <(ls /tmp/.X11-unix 2>/dev/null) | sed -n 's/^X\([0-9]*\)$/:\1/p' | head -1
+}
+wait_until "$compositor to start Xwayland" test -n "$(xwayland_display)"
+export DISPLAY=$(xwayland_display)
+# mutter guards its Xwayland with an authority file of its own.
+authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+[ -n "$authority" ] && export XAUTHORITY=$authority
+wait_until "Xwayland to answer on $DISPLAY" xdpyinfo
+
+PANELFLIP=$game E2E_SCALE=1 E2E_SCREEN_DISPLAY=$outer "$driver" "$@"
+status=$?
+[ $status -ne 0 ] && tail -20 "$log" >&2
+exit $status
