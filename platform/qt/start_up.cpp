@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 
 #include <sys/resource.h>
 
@@ -132,14 +133,29 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     fail("stopped by an unexpected error");
 }
 
-// In a Wayland session that also runs an X server (Xwayland), X11 first: there the
-// win screen is placed over the main window, which Wayland leaves to the
-// compositor. Wayland stays the fallback; a platform the player names is kept.
+// Whether XDG_CURRENT_DESKTOP (names joined by ':') names GNOME or KDE.
+bool onGnomeOrKde()
+{
+    const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
+    if (desktops == nullptr)
+        return false;
+    const QStringList names = QString::fromLocal8Bit(desktops).split(QLatin1Char(':'));
+    return std::ranges::any_of(names, [](const QString& name) {
+        return name.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0 ||
+               name.compare(QLatin1String("KDE"), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// On a GNOME or KDE Wayland desktop, which also runs an X server (Xwayland), X11
+// first: there the window manager places the win screen over the main window,
+// where Wayland leaves placement to the compositor. Other compositors manage X11
+// windows less fully (weston's places menus apart from their windows), so there
+// Qt's own choice stands; so does a platform the player names.
 void preferX11UnderWayland()
 {
     const char* session = std::getenv("XDG_SESSION_TYPE");
     const bool wayland = isSet("WAYLAND_DISPLAY") || (session != nullptr && std::string(session) == "wayland");
-    if (wayland && isSet("DISPLAY") && !isSet("QT_QPA_PLATFORM"))
+    if (wayland && isSet("DISPLAY") && !isSet("QT_QPA_PLATFORM") && onGnomeOrKde())
         setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
 }
 

@@ -18,8 +18,8 @@ fi
 shift
 compositor=$1 driver=$2 game=$3
 shift 3
-# The X session's folder, which the outer run removes at the end.
-session=$XDG_RUNTIME_DIR outer=$DISPLAY
+# The X session's folder; its logs tell what a wait that gave up waited for.
+session=$XDG_RUNTIME_DIR outer=$DISPLAY x_runtime_dir=$XDG_RUNTIME_DIR
 trap stop_x_session EXIT
 export XDG_RUNTIME_DIR=$session/wayland
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -27,15 +27,18 @@ export WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland
 log=$session/$compositor.log
 sockets_before=$(ls /tmp/.X11-unix 2>/dev/null)
 
+# Each as its desktop session starts it, XDG_CURRENT_DESKTOP included.
 case $compositor in
 weston)
     weston --backend=x11-backend.so --width=800 --height=600 --xwayland --socket=$WAYLAND_DISPLAY \
         --idle-time=0 --log="$log" >/dev/null 2>&1 &
     ;;
 mutter)
+    export XDG_CURRENT_DESKTOP=GNOME
     mutter --nested --wayland --wayland-display=$WAYLAND_DISPLAY >"$log" 2>&1 &
     ;;
 kwin)
+    export XDG_CURRENT_DESKTOP=KDE
     # A container may refuse the capability the packaged binary carries; a copy has none.
     cp /usr/bin/kwin_wayland "$session/kwin_wayland"
     KWIN_COMPOSE=Q "$session/kwin_wayland" --x11-display "$outer" --width 800 --height 600 --xwayland \
@@ -54,7 +57,8 @@ wait_until "$compositor to open $WAYLAND_DISPLAY" test -S "$XDG_RUNTIME_DIR/$WAY
 xwayland_display() {
     comm -13 <(echo "$sockets_before") <(ls /tmp/.X11-unix 2>/dev/null) | sed -n 's/^X\([0-9]*\)$/:\1/p' | head -1
 }
-wait_until "$compositor to start Xwayland" test -n "$(xwayland_display)"
+has_xwayland() { [ -n "$(xwayland_display)" ]; }
+wait_until "$compositor to start Xwayland" has_xwayland
 export DISPLAY=$(xwayland_display)
 # mutter guards its Xwayland with an authority file of its own.
 authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)

@@ -162,7 +162,8 @@ void EndToEndTest::init()
         return board.others.size() == 1 && !board.others.contains(black) && outline != black &&
                !isRed(outline) && !board.others.contains(outline);
     };
-    QVERIFY2(waitFor(painted, kPatience), "the grid was not painted");
+    // As long as for the window itself: the first window of a desktop session can be slow.
+    QVERIFY2(waitFor(painted, 10000), "the grid was not painted");
     // Some window systems paint the panels one by one: wait until the screen holds still.
     QVERIFY2(waitFor(
                  [this] {
@@ -518,6 +519,8 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
                  },
                  kPatience),
              qPrintable("no box titled " + title));
+    // Keys go to the box once the window manager has made it the active window.
+    QVERIFY2(waitFor([&] { return desktop_->activeWindow() == box; }, kPatience), "the box never became active");
     desktop_->key("Return");
     QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, kPatience),
              "the box stayed open");
@@ -543,6 +546,8 @@ void EndToEndTest::winPlayAgainWinAndQuit()
 
     const WindowId splash = solveAndWin();
     QVERIFY2(splash, "no win screen within a second of the winning click");
+    qInfo("win screen %s over the main window's frame %s", qPrintable(describe(desktop_->frameRect(splash))),
+          qPrintable(describe(desktop_->frameRect(main_))));
     QVERIFY2(coversFrame(desktop_->frameRect(splash), desktop_->frameRect(main_)),
              qPrintable("win screen " + describe(desktop_->frameRect(splash)) + ", main window " +
                         describe(desktop_->frameRect(main_))));

@@ -162,6 +162,12 @@ QString XDesktop::title(WindowId window)
     return text;
 }
 
+WindowId XDesktop::activeWindow()
+{
+    const std::vector<unsigned long> active = cardinals(x_->display, x_->root, "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.size() == 1 ? active[0] : 0;
+}
+
 WindowId XDesktop::transientFor(WindowId window)
 {
     Window owner = 0;

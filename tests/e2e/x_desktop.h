@@ -23,6 +23,8 @@ public:
     // Top-level windows the window manager manages for process `pid`, mapped ones only.
     std::vector<WindowId> windowsOf(qint64 pid);
     QString title(WindowId window);
+    // The window the window manager has given the keyboard (_NET_ACTIVE_WINDOW); 0 for none.
+    WindowId activeWindow();
     // The window this one stands above, as its program asked the window manager (WM_TRANSIENT_FOR); 0 for none.
     WindowId transientFor(WindowId window);
     // The client area, and the outer rectangle with the window manager's frame, in screen pixels.
