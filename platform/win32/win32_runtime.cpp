@@ -75,10 +75,40 @@ void Win32Runtime::cursorMoved(board::Panel from, board::Panel to)
         announce(EVENT_OBJECT_FOCUS, mainWindow_->panelWidget(to).handle());
 }
 
+namespace {
+
+HHOOK boxHook = nullptr;
+
+// Windows centres a message box on the screen; this one goes over its owner, the
+// main window, when the box is about to be activated for the first time.
+LRESULT CALLBACK centreBoxOnOwner(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        RECT boxRect;
+        RECT ownerRect;
+        if (GetWindowRect(box, &boxRect) && GetWindowRect(GetWindow(box, GW_OWNER), &ownerRect)) {
+            const int left = (ownerRect.left + ownerRect.right - (boxRect.right - boxRect.left)) / 2;
+            const int top = (ownerRect.top + ownerRect.bottom - (boxRect.bottom - boxRect.top)) / 2;
+            SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        UnhookWindowsHookEx(boxHook);
+        boxHook = nullptr;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
 void Win32Runtime::messageBox(std::string_view text, std::string_view title)
 {
+    boxHook = SetWindowsHookExW(WH_CBT, centreBoxOnOwner, nullptr, GetCurrentThreadId());
     // No icon flag: the box shows none. Timer1 keeps ticking in the box's own loop.
     MessageBoxW(mainWindow_->handle(), withLineBreaks(text).c_str(), toWide(title).c_str(), MB_OK | MB_APPLMODAL);
+    if (boxHook) {
+        UnhookWindowsHookEx(boxHook);
+        boxHook = nullptr;
+    }
 }
 
 void Win32Runtime::setTimerEnabled(bool enabled)

@@ -519,6 +519,10 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
                  },
                  kPatience),
              qPrintable("no box titled " + title));
+    const QRect boxFrame = desktop_->frameRect(box);
+    QVERIFY2(desktop_->frameRect(main_).contains(boxFrame.center()),
+             qPrintable("the box " + describe(boxFrame) + " opened away from the main window " +
+                        describe(desktop_->frameRect(main_))));
     // Keys go to the box once the window manager has made it the active window.
     QVERIFY2(waitFor([&] { return desktop_->activeWindow() == box; }, kPatience), "the box never became active");
     desktop_->key("Return");
