@@ -108,6 +108,7 @@ private:
     SeenBoard readBoard();
     void chooseMenuItem(int menu, int item);
     void chooseMenuItemWithKeys(int menu, int item);
+    void chooseDown(QRect popup, int downs);
     void clickCell(Input input, int cell);
     bool showsCursorRing(int cell);
     WindowId waitForWinScreen(int milliseconds);
@@ -215,8 +216,7 @@ SeenBoard EndToEndTest::readBoard()
 
 // Opens the menu-th menu of the menu bar by clicking its caption, found by looking
 // for the words in the bar, then moves down to its item-th item (counting from 1,
-// separators skipped) and chooses it with Return. Each key waits until the menu
-// shows it took the one before: a menu can show before it takes keys.
+// separators skipped) and chooses it with Return.
 void EndToEndTest::chooseMenuItem(int menu, int item)
 {
     const QRect client = desktop_->clientRect(main_);
@@ -246,11 +246,19 @@ void EndToEndTest::chooseMenuItem(int menu, int item)
     if (!waitFor(changed, 1000))
         desktop_->click(caption);
     QVERIFY2(waitFor(changed, kPatience), "the menu did not open");
+    chooseDown(popup, item);
+}
+
+// In the menu open over `popup`: Down `downs` times, each once the menu shows it
+// took the one before (a menu can show before it takes keys), then Return.
+void EndToEndTest::chooseDown(QRect popup, int downs)
+{
     QThread::msleep(50);
-    for (int down = 0; down < item; ++down) {
-        before = desktop_->grabScreen().copy(popup);
+    for (int down = 0; down < downs; ++down) {
+        const QImage before = desktop_->grabScreen().copy(popup);
         desktop_->key("Down");
-        QVERIFY2(waitFor(changed, kPatience), "the menu did not move to the next item");
+        QVERIFY2(waitFor([&] { return desktop_->grabScreen().copy(popup) != before; }, kPatience),
+                 "the menu did not move to the next item");
     }
     desktop_->key("Return");
 }
@@ -262,7 +270,7 @@ void EndToEndTest::chooseMenuItemWithKeys(int menu, int item)
 {
     const QRect client = desktop_->clientRect(main_);
     const QRect popup(client.left(), grid().top(), px(200), px(80));
-    QImage before = desktop_->grabScreen().copy(popup);
+    const QImage before = desktop_->grabScreen().copy(popup);
     const auto changed = [&] { return desktop_->grabScreen().copy(popup) != before; };
     desktop_->key("Alt_L");
     QThread::msleep(100);
@@ -270,13 +278,7 @@ void EndToEndTest::chooseMenuItemWithKeys(int menu, int item)
         desktop_->key("Right");
     desktop_->key("Down");
     QVERIFY2(waitFor(changed, kPatience), "Alt and Down did not open the menu");
-    QThread::msleep(50);
-    for (int down = 1; down < item; ++down) {
-        before = desktop_->grabScreen().copy(popup);
-        desktop_->key("Down");
-        QVERIFY2(waitFor(changed, kPatience), "the menu did not move to the next item");
-    }
-    desktop_->key("Return");
+    chooseDown(popup, item - 1);
 }
 
 // A click on a cell: with the mouse, or with the arrow keys to it and Space.
