@@ -150,7 +150,10 @@ void CALLBACK hear(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object
 
 struct Listener {
     HWINEVENTHOOK hook;
-    Listener() : hook(SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, hear, 0, 0, WINEVENT_OUTOFCONTEXT)) { heard.clear(); }
+    Listener() : hook(SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, hear, 0, 0, WINEVENT_OUTOFCONTEXT))
+    {
+        heard.clear();
+    }
     ~Listener() { UnhookWinEvent(hook); }
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;

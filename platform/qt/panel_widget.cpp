@@ -42,7 +42,8 @@ void PanelWidget::paintEvent(QPaintEvent* /*event*/)
                                                     toRgb(colours.color(QPalette::ButtonText)));
     fillFrame(painter, rect(), 1, toQColor(line));
     if (hasFocus() && form1_.cursor().shown())
-        fillFrame(painter, rect().marginsRemoved({1, 1, 1, 1}), toPixels(windows::kCursorRingWidth), colours.color(QPalette::Highlight));
+        fillFrame(painter, rect().marginsRemoved({1, 1, 1, 1}), toPixels(windows::kCursorRingWidth),
+                  colours.color(QPalette::Highlight));
 }
 
 // A click is a left press and release on the same panel, as with a button.

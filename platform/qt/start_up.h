@@ -7,9 +7,10 @@ namespace platform::qt {
 // hang, an abort with a core dump, or an invisible, enormous or black window.
 
 // Before Qt starts: asks Qt for X11 before Wayland on GNOME and KDE Wayland
-// desktops, which offer both (unless QT_QPA_PLATFORM says otherwise), and refuses a missing display, scale settings that cannot give a
-// playable window, and a limit on open files too tight to run in (after raising
-// the soft limit to the hard one). From here on, a fatal message from Qt and an
+// desktops, which offer both (unless QT_QPA_PLATFORM says otherwise), and refuses
+// a missing display, scale settings that cannot give a playable window, and a
+// limit on open files too tight to run in (after raising the soft limit to the
+// hard one). From here on, a fatal message from Qt and an
 // exception nobody catches end the game in one line.
 void checkBeforeStart();
 

@@ -181,7 +181,9 @@ LRESULT answerGetObject(HWND window, WPARAM wParam, LPARAM lParam)
     if (static_cast<LONG>(lParam) != OBJID_CLIENT)
         return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
     IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
+    const HRESULT created =
+        CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system));
+    if (FAILED(created))
         return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
     auto* accessible = new ClientAccessible(window, system);
     const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, accessible);

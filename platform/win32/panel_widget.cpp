@@ -74,7 +74,8 @@ void PanelWidget::paint(HDC dc, const RECT& client)
     fillFrame(dc, client, 1, RGB(line.red, line.green, line.blue));
     if (focused() && form1_.cursor().shown()) {
         const RECT inside{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
-        fillFrame(dc, inside, toPixels(windows::kCursorRingWidth, GetDpiForWindow(handle())), GetSysColor(COLOR_HIGHLIGHT));
+        const int ring = toPixels(windows::kCursorRingWidth, GetDpiForWindow(handle()));
+        fillFrame(dc, inside, ring, GetSysColor(COLOR_HIGHLIGHT));
     }
 }
 
