@@ -11,8 +11,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    if (QCoreApplication::arguments().contains(QStringLiteral("--text")))
-        new QLabel(QStringLiteral("File Help"), &window);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--text"))) {
+        // Away from the centre and corners, where the measurement looks for the first paint.
+        auto* label = new QLabel(QStringLiteral("File Help"), &window);
+        label->move(40, 100);
+    }
     window.setWindowTitle(QStringLiteral("Panelflip floor"));
     window.setFixedSize(321, 300);
     window.show();
