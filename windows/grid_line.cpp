@@ -1,6 +1,7 @@
 #include "windows/grid_line.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -10,10 +11,19 @@ namespace {
 
 constexpr board::Rgb kRed = std::get<board::Rgb>(board::decode(board::Colour::Red));
 
+// A channel's light, linear rather than gamma-encoded. Looked up: every panel
+// paint asks for the line colour, and the search weighs up to 66 colours.
 double linear(std::uint8_t channel)
 {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> kLinear = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double value = static_cast<double>(i) / 255.0;
+            values[i] = value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return kLinear[channel];
 }
 
 double luminance(board::Rgb colour)

@@ -7,6 +7,15 @@
 namespace platform::win32 {
 namespace {
 
+// Hands `text` to the caller as a string it frees.
+HRESULT giveString(const std::wstring& text, BSTR* out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = SysAllocString(text.c_str());
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
 // The client area's accessible object: the system's own description of the window,
 // with the name, role, state and default action its Window object gives. The object
 // may outlive the window; it then answers as the system's description does.
@@ -61,12 +70,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
         const Described* described = self(child);
-        if (!described)
-            return system_->get_accName(child, name);
-        if (!name)
-            return E_POINTER;
-        *name = SysAllocString(described->accessibleName().c_str());
-        return *name ? S_OK : E_OUTOFMEMORY;
+        return described ? giveString(described->accessibleName(), name) : system_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
@@ -91,10 +95,7 @@ public:
         const Described* described = self(child);
         if (!described || described->defaultAction().empty())
             return system_->get_accDefaultAction(child, action);
-        if (!action)
-            return E_POINTER;
-        *action = SysAllocString(described->defaultAction().c_str());
-        return *action ? S_OK : E_OUTOFMEMORY;
+        return giveString(described->defaultAction(), action);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
