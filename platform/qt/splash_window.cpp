@@ -1,6 +1,8 @@
 #include "platform/qt/splash_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,12 +23,21 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
     return button;
 }
 
+// On X11 and Windows, a dialog of the main window: the window manager keeps it
+// above the main window (on X11 it is transient for it), takes the place it is
+// given and hands the focus back when it goes. A Wayland client cannot place a
+// window of its own; a popup is the one surface it places, against its parent,
+// and the compositor moves it with the main window. (Qt makes the popup of a
+// window shown just after a click or a key, as a win always is.)
+Qt::WindowType kindOfWindow()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? Qt::Popup : Qt::Dialog;
+}
+
 }  // namespace
 
-// A dialog of the main window: window managers keep it above the main window
-// (on X11 it is transient for it) and give the focus back to it when it goes.
 SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Dialog | Qt::FramelessWindowHint)
+    : QWidget(mainWindow, kindOfWindow() | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     // Assistive technology announces the window as an alert by this name.
@@ -48,8 +59,19 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     QPushButton* playAgain = addButton(this, "Command1", windows::kCommand1Caption, windows::kCommand1Rect);
     QPushButton* quit = addButton(this, "Command2", windows::kCommand2Caption, windows::kCommand2Rect);
     playAgain->installEventFilter(this);
+    // A popup takes the keyboard but gives it to no button of its own accord.
+    playAgain->setFocus();
     connect(playAgain, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
     connect(quit, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });
+}
+
+// Escape closes a popup in Qt; the win screen stays until Play Again or Quit,
+// whichever kind of window it is.
+void SplashWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 // Play Again shows its focus ring from the moment the window appears, not only

@@ -16,6 +16,7 @@ public:
     SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -30,8 +30,11 @@ sockets_before=$(ls /tmp/.X11-unix 2>/dev/null)
 # Each as its desktop session starts it, XDG_CURRENT_DESKTOP included.
 case $compositor in
 weston)
+    # --debug lets the test read weston's scene graph: the game's windows are
+    # Wayland surfaces there, with no X window to find them by.
     weston --backend=x11-backend.so --width=800 --height=600 --xwayland --socket=$WAYLAND_DISPLAY \
-        --idle-time=0 --log="$log" >/dev/null 2>&1 &
+        --idle-time=0 --debug --log="$log" >/dev/null 2>&1 &
+    export E2E_DESKTOP=weston
     ;;
 mutter)
     export XDG_CURRENT_DESKTOP=GNOME

@@ -264,16 +264,23 @@ void EndToEndTest::chooseDown(QRect popup, int downs)
 }
 
 // The same with the keyboard alone: Alt takes the menu bar, Down opens the menu
-// on its first item, Right and Down move on, Return chooses. Alt shows nothing in
-// some styles, so the first key to wait for is Down.
+// on its first item, Right and Down move on, Return chooses. Alt may show nothing
+// but the grid's cursor ring going (the keyboard has left the grid), and that late
+// on some desktops: the menu counts as open once the screen changes after that.
 void EndToEndTest::chooseMenuItemWithKeys(int menu, int item)
 {
     const QRect client = desktop_->clientRect(main_);
     const QRect popup(client.left(), grid().top(), px(200), px(80));
-    const QImage before = desktop_->grabScreen().copy(popup);
-    const auto changed = [&] { return desktop_->grabScreen().copy(popup) != before; };
     desktop_->key("Alt_L");
-    QThread::msleep(100);
+    QImage before;
+    waitFor(
+        [&] {
+            before = desktop_->grabScreen().copy(popup);
+            QThread::msleep(200);
+            return desktop_->grabScreen().copy(popup) == before;
+        },
+        kPatience);
+    const auto changed = [&] { return desktop_->grabScreen().copy(popup) != before; };
     for (int right = 0; right < menu; ++right)
         desktop_->key("Right");
     desktop_->key("Down");
@@ -522,9 +529,12 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
                  kPatience),
              qPrintable("no box titled " + title));
     const QRect boxFrame = desktop_->frameRect(box);
-    QVERIFY2(desktop_->frameRect(main_).contains(boxFrame.center()),
-             qPrintable("the box " + describe(boxFrame) + " opened away from the main window " +
-                        describe(desktop_->frameRect(main_))));
+    const QString where = "the box " + describe(boxFrame) + " opened over " + describe(desktop_->frameRect(main_));
+    // On Wayland the compositor alone chooses where a window opens.
+    if (desktop_->programsPlaceWindows())
+        QVERIFY2(desktop_->frameRect(main_).contains(boxFrame.center()), qPrintable(where));
+    else
+        qInfo("%s", qPrintable(where));
     // Keys go to the box once the window manager has made it the active window.
     QVERIFY2(waitFor([&] { return desktop_->activeWindow() == box; }, kPatience), "the box never became active");
     desktop_->key("Return");
@@ -542,14 +552,6 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
 
 void EndToEndTest::winPlayAgainWinAndQuit()
 {
-    // Move the window as a person does, by its title bar.
-    const QRect frame = desktop_->frameRect(main_);
-    const QRect client = desktop_->clientRect(main_);
-    const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
-    desktop_->drag(titleBar, titleBar + QPoint(70, 45));
-    QVERIFY2(waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
-             "the window did not move");
-
     const WindowId splash = solveAndWin();
     QVERIFY2(splash, "no win screen within a second of the winning click");
     qInfo("win screen %s over the main window's frame %s", qPrintable(describe(desktop_->frameRect(splash))),
@@ -557,7 +559,10 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     QVERIFY2(coversFrame(desktop_->frameRect(splash), desktop_->frameRect(main_)),
              qPrintable("win screen " + describe(desktop_->frameRect(splash)) + ", main window " +
                         describe(desktop_->frameRect(main_))));
-    QCOMPARE(desktop_->transientFor(splash), main_);
+    // Where the desktop tells which window the win screen belongs to; weston does
+    // not, and there the second win, after the main window has moved, shows it.
+    if (const std::optional<WindowId> owner = desktop_->transientFor(splash))
+        QCOMPARE(*owner, main_);
     checkWinScreenLayout(splash);
     if (QTest::currentTestFailed())
         return;
@@ -577,6 +582,13 @@ void EndToEndTest::winPlayAgainWinAndQuit()
              "the main window did not repaint after Play Again");
     QVERIFY2(fresh.red != 0 && fresh.red != panels::kAll, "the board behind the win screen is solved");
 
+    // Moved as a person moves it, by its title bar, the window is covered where it now is.
+    const QRect frame = desktop_->frameRect(main_);
+    const QRect client = desktop_->clientRect(main_);
+    const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
+    desktop_->drag(titleBar, titleBar + QPoint(70, 45));
+    QVERIFY2(waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
+             "the window did not move");
     const WindowId second = solveAndWin();
     QVERIFY2(second, "no second win screen");
     QVERIFY2(coversFrame(desktop_->frameRect(second), desktop_->frameRect(main_)),
@@ -614,6 +626,10 @@ void EndToEndTest::keyboardAlonePlaysFromStartToWinToPlayAgain()
     checkWinScreenLayout(splash);
     if (QTest::currentTestFailed())
         return;
+    // Escape is no way out of it (Qt closes a popup on Escape); Space presses Play Again.
+    desktop_->key("Escape");
+    QThread::msleep(300);
+    QVERIFY2(desktop_->windowsOf(game_->processId()).size() == 2, "Escape closed the win screen");
     desktop_->key("space");
     QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, kPatience),
              "Space left the win screen up");

@@ -1,5 +1,7 @@
 #include "x_desktop.h"
 
+#include "weston_desktop.h"
+
 #include <QThread>
 
 // X headers last: their macros (None, Bool, Status, ...) would break Qt's headers.
@@ -17,6 +19,7 @@ struct XDesktop::Connection {
     Display* screen = nullptr;
     Window screenRoot = 0;
     unsigned long pings = 0;
+    bool pointerPlaced = false;
     ~Connection()
     {
         if (screen && screen != display)
@@ -61,40 +64,9 @@ void settle()
     QThread::msleep(15);
 }
 
-// The windows a window manager manages: those it lists, or, where it lists none
-// (weston's), those it has marked with WM_STATE, at the top or inside its frames.
-std::vector<unsigned long> managedWindows(Display* display, Window root)
-{
-    std::vector<unsigned long> listed = cardinals(display, root, "_NET_CLIENT_LIST", XA_WINDOW);
-    if (!listed.empty())
-        return listed;
-    const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    const auto children = [display](Window window) {
-        Window rootReturn = 0;
-        Window parent = 0;
-        Window* list = nullptr;
-        unsigned int count = 0;
-        std::vector<Window> found;
-        if (XQueryTree(display, window, &rootReturn, &parent, &list, &count) && list) {
-            found.assign(list, list + count);
-            XFree(list);
-        }
-        return found;
-    };
-    const auto managed = [&](Window window) { return !cardinals(display, window, "WM_STATE", wmState).empty(); };
-    for (const Window top : children(root)) {
-        if (managed(top))
-            listed.push_back(top);
-        for (const Window inner : children(top))
-            if (managed(inner))
-                listed.push_back(inner);
-    }
-    return listed;
-}
-
 }  // namespace
 
-XDesktop::XDesktop(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {}
+XDesktop::XDesktop(std::unique_ptr<Connection>&& connection) : x_(std::move(connection)) {}
 XDesktop::~XDesktop() = default;
 
 std::unique_ptr<XDesktop> XDesktop::open(QString* error)
@@ -128,13 +100,19 @@ std::unique_ptr<XDesktop> XDesktop::open(QString* error)
     // Answers to pings come back to the root window, to those who watch its structure.
     XSelectInput(connection->display, connection->root, StructureNotifyMask);
     XSetErrorHandler(ignoreError);
-    return std::unique_ptr<XDesktop>(new XDesktop(std::move(connection)));
+    std::unique_ptr<XDesktop> desktop;
+    if (qEnvironmentVariable("E2E_DESKTOP") == QLatin1String("weston"))
+        desktop = std::make_unique<WestonDesktop>(std::move(connection));
+    else
+        desktop.reset(new XDesktop(std::move(connection)));
+    desktop->parkMouse();
+    return desktop;
 }
 
 std::vector<WindowId> XDesktop::windowsOf(qint64 pid)
 {
     std::vector<WindowId> found;
-    for (const unsigned long window : managedWindows(x_->display, x_->root)) {
+    for (const unsigned long window : cardinals(x_->display, x_->root, "_NET_CLIENT_LIST", XA_WINDOW)) {
         const std::vector<unsigned long> windowPid = cardinals(x_->display, window, "_NET_WM_PID", XA_CARDINAL);
         XWindowAttributes attributes{};
         if (windowPid.size() == 1 && static_cast<qint64>(windowPid[0]) == pid &&
@@ -168,10 +146,15 @@ WindowId XDesktop::activeWindow()
     return active.size() == 1 ? active[0] : 0;
 }
 
-WindowId XDesktop::transientFor(WindowId window)
+std::optional<WindowId> XDesktop::transientFor(WindowId window)
 {
     Window owner = 0;
     return XGetTransientForHint(x_->display, window, &owner) ? owner : 0;
+}
+
+bool XDesktop::programsPlaceWindows()
+{
+    return true;
 }
 
 QRect XDesktop::clientRect(WindowId window)
@@ -257,8 +240,11 @@ void XDesktop::click(QPoint at)
 void XDesktop::click(QPoint at, int button, int count)
 {
     moveMouse(at);
+    // Each press held for a moment, as a finger holds it (see key()).
     for (int i = 0; i < count; ++i) {
         XTestFakeButtonEvent(x_->screen, static_cast<unsigned>(button), True, CurrentTime);
+        XFlush(x_->screen);
+        QThread::msleep(30);
         XTestFakeButtonEvent(x_->screen, static_cast<unsigned>(button), False, CurrentTime);
     }
     XFlush(x_->screen);
@@ -267,14 +253,23 @@ void XDesktop::click(QPoint at, int button, int count)
 }
 
 // A nested desktop draws the pointer into the screen, where it would hide what the
-// test reads: the hand goes to the screen's far corner once it has clicked.
+// test reads: the hand goes to the screen's far corner once it has clicked. At the
+// start it is pushed against two opposite corners first: a nested compositor may
+// follow the pointer by its moves alone (weston does) and not know where it
+// starts, and a pointer pressed into a corner stands where the X server has it.
 void XDesktop::parkMouse()
 {
     if (x_->screen == x_->display)
         return;
     XWindowAttributes attributes{};
     XGetWindowAttributes(x_->screen, x_->screenRoot, &attributes);
-    moveMouse({attributes.width - 1, attributes.height - 1});
+    const QPoint farCorner(attributes.width - 1, attributes.height - 1);
+    if (!x_->pointerPlaced) {
+        moveMouse(farCorner);
+        moveMouse({0, 0});
+        x_->pointerPlaced = true;
+    }
+    moveMouse(farCorner);
 }
 
 void XDesktop::drag(QPoint from, QPoint to)
@@ -292,10 +287,15 @@ void XDesktop::drag(QPoint from, QPoint to)
     parkMouse();
 }
 
+// Held down for a moment, as a finger holds it. A compositor lets a program open a
+// menu only for the latest press; a release that comes along with the press is
+// the latest by the time the program opens the menu, and the menu is refused.
 void XDesktop::key(const char* keysymName)
 {
     const KeyCode code = XKeysymToKeycode(x_->screen, XStringToKeysym(keysymName));
     XTestFakeKeyEvent(x_->screen, code, True, CurrentTime);
+    XFlush(x_->screen);
+    QThread::msleep(30);
     XTestFakeKeyEvent(x_->screen, code, False, CurrentTime);
     XFlush(x_->screen);
     settle();

@@ -17,19 +17,23 @@ using WindowId = unsigned long;
 class XDesktop {
 public:
     // Connects to $DISPLAY; fails with a message when there is no server or no XTest.
+    // With E2E_DESKTOP=weston, the windows are weston's (weston_desktop.h).
     static std::unique_ptr<XDesktop> open(QString* error);
-    ~XDesktop();
+    virtual ~XDesktop();
 
     // Top-level windows the window manager manages for process `pid`, mapped ones only.
-    std::vector<WindowId> windowsOf(qint64 pid);
-    QString title(WindowId window);
+    virtual std::vector<WindowId> windowsOf(qint64 pid);
+    virtual QString title(WindowId window);
     // The window the window manager has given the keyboard (_NET_ACTIVE_WINDOW); 0 for none.
-    WindowId activeWindow();
-    // The window this one stands above, as its program asked the window manager (WM_TRANSIENT_FOR); 0 for none.
-    WindowId transientFor(WindowId window);
-    // The client area, and the outer rectangle with the window manager's frame, in screen pixels.
-    QRect clientRect(WindowId window);
-    QRect frameRect(WindowId window);
+    virtual WindowId activeWindow();
+    // The window this one stands above, as its program asked the window manager
+    // (WM_TRANSIENT_FOR; 0 for none); nothing where the desktop does not tell.
+    virtual std::optional<WindowId> transientFor(WindowId window);
+    // The client area, and the outer rectangle with the title bar and border, in screen pixels.
+    virtual QRect clientRect(WindowId window);
+    virtual QRect frameRect(WindowId window);
+    // Whether a program may choose where its windows open: yes on X11, no on Wayland.
+    virtual bool programsPlaceWindows();
 
     QImage grabScreen();
     // Only `area` of the screen: cheap enough to poll while a window first paints.
@@ -53,10 +57,12 @@ public:
     WindowId openOtherWindow(QRect area);
     void closeOtherWindow(WindowId window);
 
+protected:
+    struct Connection;
+    explicit XDesktop(std::unique_ptr<Connection>&& connection);
+
 private:
     void parkMouse();
 
-    struct Connection;
-    explicit XDesktop(std::unique_ptr<Connection> connection);
     std::unique_ptr<Connection> x_;
 };
