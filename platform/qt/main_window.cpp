@@ -8,6 +8,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
+#include "platform/qt/title_bar.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 
@@ -35,10 +36,11 @@ public:
 MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : onClose_(std::move(onClose))
 {
     setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(toQString(windows::kForm1Caption));
     // A fixed-size window: nothing to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(toQString(windows::kForm1Caption));
+    drawOwnTitleBarOnWayland(*this);
 
     grid_ = new GridWidget(form1, this);
     setCentralWidget(grid_);

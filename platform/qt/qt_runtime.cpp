@@ -13,6 +13,7 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
+#include "platform/qt/title_bar.h"
 #include "platform/qt/splash_picture.h"
 #include "windows/form1.h"
 
@@ -94,6 +95,7 @@ void QtRuntime::messageBox(std::string_view text, std::string_view title)
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, toQString(title), body, QMessageBox::Ok, mainWindow_.get());
     box.setTextFormat(Qt::PlainText);
+    drawOwnTitleBarOnWayland(box);
     box.exec();
 }
 

@@ -1,13 +1,13 @@
 #include "platform/qt/splash_window.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/splash_picture.h"
+#include "platform/qt/wayland.h"
 #include "windows/frm_splash.h"
 
 namespace platform::qt {
@@ -31,7 +31,7 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
 // window shown just after a click or a key, as a win always is.)
 Qt::WindowType kindOfWindow()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? Qt::Popup : Qt::Dialog;
+    return onWayland() ? Qt::Popup : Qt::Dialog;
 }
 
 }  // namespace

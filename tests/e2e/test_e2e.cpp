@@ -216,24 +216,29 @@ SeenBoard EndToEndTest::readBoard()
 
 // Opens the menu-th menu of the menu bar by clicking its caption, found by looking
 // for the words in the bar, then moves down to its item-th item (counting from 1,
-// separators skipped) and chooses it with Return.
+// separators skipped) and chooses it with Return. The bar is the first line above
+// the grid that shows two words (a title bar the game draws itself may be above it).
 void EndToEndTest::chooseMenuItem(int menu, int item)
 {
     const QRect client = desktop_->clientRect(main_);
-    const int y = (client.top() + grid().top()) / 2;
+    int y = 0;
     QList<int> starts;
     const auto findCaptions = [&] {
         screen_ = desktop_->grabScreen();
-        starts.clear();
-        int lastDark = -1000;
-        for (int x = client.left(); x < client.right(); ++x) {
-            if (!isDark(screen_.pixel(x, y)))
-                continue;
-            if (x - lastDark > px(10))
-                starts << x;
-            lastDark = x;
+        for (y = grid().top() - 1; y > client.top(); --y) {
+            starts.clear();
+            int lastDark = -1000;
+            for (int x = client.left(); x < client.right(); ++x) {
+                if (!isDark(screen_.pixel(x, y)))
+                    continue;
+                if (x - lastDark > px(10))
+                    starts << x;
+                lastDark = x;
+            }
+            if (starts.size() == 2)
+                return true;
         }
-        return starts.size() == 2;
+        return false;
     };
     QVERIFY2(waitFor(findCaptions, kPatience), qPrintable(QStringLiteral("found %1 menu captions").arg(starts.size())));
     const QPoint caption(starts[menu] + px(8), y);

@@ -11,7 +11,7 @@ namespace {
 QRect corners(const QRegularExpressionMatch& match, int first)
 {
     const auto at = [&](int index) { return match.captured(first + index).toInt(); };
-    return QRect(QPoint(at(0), at(1)), QPoint(at(2) - 1, at(3) - 1));
+    return {QPoint(at(0), at(1)), QPoint(at(2) - 1, at(3) - 1)};
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ std::vector<WestonDesktop::View> WestonDesktop::windows()
     // and background have other roles or none.
     static const QRegularExpression viewLine(
         QStringLiteral(R"(^\tView \d+ \(role (\S+), PID (\d+), surface ID (\d+), (.*), 0x[0-9a-f]+\):$)"));
-    static const QRegularExpression title(QStringLiteral("^top-level window '(.*)'( of .*)?$"));
-    static const QRegularExpression place(QStringLiteral(R"(^\t\tposition: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$)"));
+    static const QRegularExpression topLevelTitle(QStringLiteral("^top-level window '(.*)'( of .*)?$"));
+    static const QRegularExpression position(QStringLiteral(R"(^\t\tposition: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$)"));
     static const QRegularExpression opaque(QStringLiteral(R"(^\t\t\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]$)"));
     std::vector<View> found;
     bool inWindow = false;
@@ -42,10 +42,10 @@ std::vector<WestonDesktop::View> WestonDesktop::windows()
             inWindow = role == QLatin1String("xdg_toplevel") || role == QLatin1String("xdg_popup");
             if (inWindow)
                 found.push_back({view.captured(3).toULong(), view.captured(2).toLongLong(),
-                                 title.match(view.captured(4)).captured(1), {}, {}});
+                                 topLevelTitle.match(view.captured(4)).captured(1), {}, {}});
         } else if (!inWindow) {
             continue;
-        } else if (const auto at = place.match(line); at.hasMatch()) {
+        } else if (const auto at = position.match(line); at.hasMatch()) {
             found.back().place = corners(at, 1);
         } else if (const auto area = opaque.match(line); area.hasMatch()) {
             found.back().opaque = corners(area, 1);
