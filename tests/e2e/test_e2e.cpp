@@ -113,6 +113,7 @@ private:
     bool showsCursorRing(int cell);
     WindowId waitForWinScreen(int milliseconds);
     WindowId solveAndWin(Input input = Input::Mouse);
+    void checkCoversMainWindow(WindowId splash);
     void checkWinScreenLayout(WindowId splash);
     void saveScreenshot(const QString& name, QRect area);
 
@@ -388,6 +389,14 @@ WindowId EndToEndTest::solveAndWin(Input input)
     return 0;
 }
 
+void EndToEndTest::checkCoversMainWindow(WindowId splash)
+{
+    const QString seen = "win screen " + describe(desktop_->frameRect(splash)) + " over the main window's frame " +
+                         describe(desktop_->frameRect(main_));
+    qInfo("%s", qPrintable(seen));
+    QVERIFY2(coversFrame(desktop_->frameRect(splash), desktop_->frameRect(main_)), qPrintable(seen));
+}
+
 void EndToEndTest::checkWinScreenLayout(WindowId splash)
 {
     const QRect client = desktop_->clientRect(splash);
@@ -559,11 +568,7 @@ void EndToEndTest::winPlayAgainWinAndQuit()
 {
     const WindowId splash = solveAndWin();
     QVERIFY2(splash, "no win screen within a second of the winning click");
-    qInfo("win screen %s over the main window's frame %s", qPrintable(describe(desktop_->frameRect(splash))),
-          qPrintable(describe(desktop_->frameRect(main_))));
-    QVERIFY2(coversFrame(desktop_->frameRect(splash), desktop_->frameRect(main_)),
-             qPrintable("win screen " + describe(desktop_->frameRect(splash)) + ", main window " +
-                        describe(desktop_->frameRect(main_))));
+    checkCoversMainWindow(splash);
     // Where the desktop tells which window the win screen belongs to; weston does
     // not, and there the second win, after the main window has moved, shows it.
     if (const std::optional<WindowId> owner = desktop_->transientFor(splash))
@@ -596,9 +601,7 @@ void EndToEndTest::winPlayAgainWinAndQuit()
              "the window did not move");
     const WindowId second = solveAndWin();
     QVERIFY2(second, "no second win screen");
-    QVERIFY2(coversFrame(desktop_->frameRect(second), desktop_->frameRect(main_)),
-             qPrintable("win screen " + describe(desktop_->frameRect(second)) + ", main window " +
-                        describe(desktop_->frameRect(main_))));
+    checkCoversMainWindow(second);
     desktop_->click(desktop_->clientRect(second).topLeft() + QPoint(px(280), px(304)));
     QVERIFY2(game_->waitForFinished(3000), "Quit on the win screen did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
