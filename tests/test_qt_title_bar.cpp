@@ -29,6 +29,8 @@ struct Window {
         bar = new TitleBar(widget.get());
         widget->show();
     }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     // Where the style draws `button` on the bar, for the buttons the window asks for.
     QPoint centreOf(QStyle::SubControl button) const

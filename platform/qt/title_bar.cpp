@@ -50,12 +50,14 @@ QStyleOptionTitleBar TitleBar::option() const
     bar.text = window()->windowTitle();
     bar.icon = window()->windowIcon();
     bar.titleBarFlags = buttons_;
-    bar.titleBarState = window()->windowState();
+    // Styles read the window's state, and whether it is active, from one number.
+    unsigned state = window()->windowState().toInt();
     bar.subControls = QStyle::SC_All;
     if (window()->isActiveWindow()) {
         bar.state |= QStyle::State_Active;
-        bar.titleBarState |= QStyle::State_Active;
+        state |= QStyle::State_Active;
     }
+    bar.titleBarState = static_cast<int>(state);
     if (pressed_ != QStyle::SC_None) {
         bar.activeSubControls = pressed_;
         bar.state |= QStyle::State_Sunken;
