@@ -13,8 +13,8 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
-#include "platform/qt/title_bar.h"
 #include "platform/qt/splash_picture.h"
+#include "platform/qt/title_bar.h"
 #include "windows/form1.h"
 
 namespace platform::qt {

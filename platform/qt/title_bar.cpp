@@ -5,9 +5,9 @@
 #include <QStyleOptionTitleBar>
 #include <QWindow>
 
-#include "platform/qt/wayland.h"
-
 #include <utility>
+
+#include "platform/qt/wayland.h"
 
 namespace platform::qt {
 

@@ -8,10 +8,10 @@
 namespace {
 
 // "(x1, y1) -> (x2, y2)", the corners weston prints, as a rectangle.
-QRect corners(const QRegularExpressionMatch& match, int first)
+QRect corners(const QRegularExpressionMatch& match)
 {
-    const auto at = [&](int index) { return match.captured(first + index).toInt(); };
-    return {QPoint(at(0), at(1)), QPoint(at(2) - 1, at(3) - 1)};
+    const auto at = [&](int index) { return match.captured(index).toInt(); };
+    return {QPoint(at(1), at(2)), QPoint(at(3) - 1, at(4) - 1)};
 }
 
 }  // namespace
@@ -32,8 +32,10 @@ std::vector<WestonDesktop::View> WestonDesktop::windows()
     static const QRegularExpression viewLine(
         QStringLiteral(R"(^\tView \d+ \(role (\S+), PID (\d+), surface ID (\d+), (.*), 0x[0-9a-f]+\):$)"));
     static const QRegularExpression topLevelTitle(QStringLiteral("^top-level window '(.*)'( of .*)?$"));
-    static const QRegularExpression position(QStringLiteral(R"(^\t\tposition: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$)"));
-    static const QRegularExpression opaque(QStringLiteral(R"(^\t\t\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]$)"));
+    static const QRegularExpression position(
+        QStringLiteral(R"(^\t\tposition: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$)"));
+    static const QRegularExpression opaque(
+        QStringLiteral(R"(^\t\t\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]$)"));
     std::vector<View> found;
     bool inWindow = false;
     for (const QString& line : QString::fromUtf8(dump.readAllStandardOutput()).split(QLatin1Char('\n'))) {
@@ -46,9 +48,9 @@ std::vector<WestonDesktop::View> WestonDesktop::windows()
         } else if (!inWindow) {
             continue;
         } else if (const auto at = position.match(line); at.hasMatch()) {
-            found.back().place = corners(at, 1);
+            found.back().place = corners(at);
         } else if (const auto area = opaque.match(line); area.hasMatch()) {
-            found.back().opaque = corners(area, 1);
+            found.back().opaque = corners(area);
         } else if (line == QLatin1String("\t\t[fully opaque]")) {
             found.back().opaque = found.back().place;
         }
