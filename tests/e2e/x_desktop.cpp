@@ -19,7 +19,6 @@ struct XDesktop::Connection {
     Display* screen = nullptr;
     Window screenRoot = 0;
     unsigned long pings = 0;
-    bool pointerPlaced = false;
     ~Connection()
     {
         if (screen && screen != display)
@@ -105,7 +104,7 @@ std::unique_ptr<XDesktop> XDesktop::open(QString* error)
         desktop = std::make_unique<WestonDesktop>(std::move(connection));
     else
         desktop.reset(new XDesktop(std::move(connection)));
-    desktop->parkMouse();
+    desktop->placeMouse();
     return desktop;
 }
 
@@ -252,24 +251,36 @@ void XDesktop::click(QPoint at, int button, int count)
     parkMouse();
 }
 
-// A nested desktop draws the pointer into the screen, where it would hide what the
-// test reads: the hand goes to the screen's far corner once it has clicked. At the
-// start it is pushed against two opposite corners first: a nested compositor may
-// follow the pointer by its moves alone (weston does) and not know where it
-// starts, and a pointer pressed into a corner stands where the X server has it.
-void XDesktop::parkMouse()
+bool XDesktop::isNested() const
 {
-    if (x_->screen == x_->display)
-        return;
+    return x_->screen != x_->display;
+}
+
+QPoint XDesktop::farCorner() const
+{
     XWindowAttributes attributes{};
     XGetWindowAttributes(x_->screen, x_->screenRoot, &attributes);
-    const QPoint farCorner(attributes.width - 1, attributes.height - 1);
-    if (!x_->pointerPlaced) {
-        moveMouse(farCorner);
-        moveMouse({0, 0});
-        x_->pointerPlaced = true;
-    }
-    moveMouse(farCorner);
+    return {attributes.width - 1, attributes.height - 1};
+}
+
+// A nested desktop draws the pointer into the screen, where it would hide what the
+// test reads: the hand goes to the screen's far corner once it has clicked.
+void XDesktop::parkMouse()
+{
+    if (isNested())
+        moveMouse(farCorner());
+}
+
+// A nested compositor may follow the pointer by its moves alone (weston does) and
+// not know where it starts: pushed into two opposite corners, the pointer stands
+// where the X server has it, and then rests in the far one.
+void XDesktop::placeMouse()
+{
+    if (!isNested())
+        return;
+    moveMouse(farCorner());
+    moveMouse({0, 0});
+    moveMouse(farCorner());
 }
 
 void XDesktop::drag(QPoint from, QPoint to)

@@ -62,7 +62,10 @@ protected:
     explicit XDesktop(std::unique_ptr<Connection>&& connection);
 
 private:
+    bool isNested() const;
+    QPoint farCorner() const;
     void parkMouse();
+    void placeMouse();
 
     std::unique_ptr<Connection> x_;
 };
