@@ -7,6 +7,10 @@
 
 #include <sys/resource.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -110,6 +114,15 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         case Phase::ShowingWindow: fail("cannot show the game: " + firstLine.toStdString());
         case Phase::Running: fail(firstLine.toStdString());
         }
+    }
+    // Qt's word that the X server has gone is the game's last: Qt exits next, and
+    // the exit handlers of libraries that still held the display would say it again.
+    // A sanitizer build still looks for leaks, as it would have at that exit.
+    if (phase == Phase::Running && firstLine.startsWith(QLatin1String("The X11 connection broke"))) {
+#ifdef __SANITIZE_ADDRESS__
+        __lsan_do_leak_check();
+#endif
+        fail(firstLine.toStdString());
     }
     if (phase == Phase::Running)
         qtHandler(type, context, message);
