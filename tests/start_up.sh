@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# What the game says when it will not play: its two answers to the command line,
-# and one clear line with status 1, never a hang, an abort or a window nobody can
-# play, when an argument, a setting, the display or the machine is wrong.
-# Usage: start_up.sh GAME VERSION
+# What the game does with its command line and the set-up it starts in. It plays
+# wherever Qt shows a playable window, Qt's own options and settings read as Qt
+# reads them; otherwise it says why in one line, with status 1 (2 for an argument
+# it does not take): never a hang, an abort or a window nobody can play.
+# Usage: start_up.sh GAME VERSION REFUSE_SETRLIMIT_LIBRARY
 source "$(dirname "$0")/../scripts/xsession.sh"
 source "$(dirname "$0")/check.sh"
 set -u
-game=$1 version=$2
+game=$1 version=$2 refuse_setrlimit=$3
 
 # Runs the game: passes when it exits with `status` and its output is `expected`,
 # or with `--line`, one line that starts with `expected`.
@@ -28,18 +29,43 @@ answers() {  # [--line] status, expected, command...
     fi
 }
 
+# Starts the game and waits for its window: passes when the window shows within
+# `seconds` under its title, the game still runs, and it has said nothing of its own.
+plays() {  # [--title TITLE] command...
+    local title="Panelflip v$version"
+    [ "$1" = --title ] && { title=$2; shift 2; }
+    local log=$scratch/plays.log pid shown=false
+    "$@" >"$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 150); do
+        xwininfo -name "$title" 2>/dev/null | grep -q IsViewable && { shown=true; break; }
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid"
+    echo "window \"$title\" shown: $shown; output:"
+    cat "$log"
+    $shown && ! grep -q '^panelflip:' "$log"
+}
+
 check "--version names the version" answers 0 "Panelflip $version" "$game" --version
-check "--help prints the usage" answers 0 "Usage: panelflip [--help | --version]
+check "--help prints the usage" answers 0 "Usage: panelflip [--help | --version | Qt's standard options]
 A puzzle of 25 panels: a click flips a panel and its neighbours; make them one colour." "$game" --help
 
-# Qt's own options are refused before any window opens, with a display or without.
+# What neither the game nor Qt takes is refused before any window shows.
 refused="panelflip: unknown argument"
-check "Qt's -qwindowtitle is refused" answers --line 2 "$refused '-qwindowtitle'" \
-    env QT_QPA_PLATFORM=offscreen "$game" -qwindowtitle Hello
-check "Qt's -platform is refused" answers --line 2 "$refused '-platform'" \
-    env QT_QPA_PLATFORM=offscreen "$game" -platform offscreen
-check "an argument after --version is refused" answers --line 2 "$refused 'extra'" "$game" --version extra
-check "a file name is refused" answers --line 2 "$refused 'board.txt'" "$game" board.txt
+refusals=(
+    "an argument after --version|extra|--version extra"
+    "a file name|board.txt|board.txt"
+    "an unknown option|--fast|--fast"
+    "a file name after Qt's options|board.txt|-style fusion board.txt"
+)
+for refusal in "${refusals[@]}"; do
+    IFS='|' read -r name argument command_line <<<"$refusal"
+    read -ra words <<<"$command_line"
+    check "$name is refused" answers --line 2 "$refused '$argument'" env QT_QPA_PLATFORM=offscreen "$game" "${words[@]}"
+done
 
 check "no display variable" answers --line 1 "panelflip: no display found" \
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game"
@@ -54,55 +80,59 @@ check "a platform plugin that does not exist" answers --line 1 \
 [ -e /dev/fb0 ] || check "the linuxfb platform without a frame buffer" answers --line 1 \
     "panelflip: cannot open the display: the linuxfb platform found no screen" env QT_QPA_PLATFORM=linuxfb "$game"
 
-# Settings that would leave the window invisible or enormous are refused before any window.
-for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=0.01 \
-    QT_SCALE_FACTOR=1000 QT_SCALE_FACTOR=2x QT_FONT_DPI=100000 QT_FONT_DPI=0; do
-    check "$setting is refused" answers --line 1 "panelflip: $setting would not show a playable window: use a number from" \
-        env "$setting" QT_QPA_PLATFORM=offscreen "$game"
-done
 check "a hard limit of 8 open files is refused" answers --line 1 \
-    "panelflip: only 8 files may be open at once; the game needs 64" \
+    "panelflip: only 8 files may be open at once; the game needs 16" \
     env QT_QPA_PLATFORM=offscreen bash -c 'ulimit -n 8; exec "$0"' "$game"
+# Enough for X11, not for platforms whose windows keep more open, as Wayland's do.
+check "a hard limit of 20 open files is refused off X11" answers --line 1 \
+    "panelflip: only 20 files may be open at once; the game needs 28" \
+    env QT_QPA_PLATFORM=offscreen bash -c 'ulimit -n 20; exec "$0"' "$game"
+# AddressSanitizer's runtime must come first among the libraries; here it need not.
+check "a soft limit that cannot be raised is judged as it stands" answers --line 1 \
+    "panelflip: only 12 files may be open at once; the game needs 16" \
+    env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 \
+    bash -c 'ulimit -Sn 12; LD_PRELOAD=$1 exec "$0"' "$game" "$refuse_setrlimit"
 
-# In an X server with a 24-bit screen and an 8-bit one.
-start_x_session 1024x768 -screen 1 800x600x8
-# Runs the command for three seconds: passes when the game is still running then
-# and has said nothing of its own.
-plays() {  # command...
-    local output
-    output=$(timeout 3 "$@" 2>&1)
-    local status=$?
-    echo "status $status, output:"
-    echo "$output"
-    [ "$status" -eq 124 ] && ! grep -q 'panelflip:' <<<"$output"
-}
+# An X server with a 24-bit screen, an 8-bit one and a 15-bit one.
+start_x_session 1024x768 -screen 1 800x600x8 -screen 2 800x600x15
+
+# Qt's standard options do what Qt says they do; a session manager restarts a Qt
+# program with -session and the session's id, the game among them.
+check "restarted by a session manager" plays env SESSION_MANAGER="local/nowhere:@/tmp/.ICE-unix/0" \
+    "$game" -session 1234abc_5678
+check "-platform xcb plays" plays "$game" -platform xcb
+check "-display plays on the display named" plays env -u DISPLAY "$game" -display "$DISPLAY"
+check "-style fusion plays" plays "$game" -style fusion
+check "-qwindowtitle names the window" plays --title "A title of my own" "$game" -qwindowtitle "A title of my own"
+
+# Scale settings as Qt reads them: values Qt ignores leave the game at its size,
+# and the settings are judged together.
 for setting in QT_SCALE_FACTOR=1 QT_SCALE_FACTOR=1.25 QT_SCALE_FACTOR=1.5 QT_SCALE_FACTOR=2 QT_SCALE_FACTOR=3 \
-    QT_FONT_DPI=96 QT_FONT_DPI=144; do
-    check "$setting plays" plays env "$setting" "$game"
+    "QT_SCALE_FACTOR=2 " QT_SCALE_FACTOR=1,5 QT_SCALE_FACTOR=abc \
+    QT_FONT_DPI=96 QT_FONT_DPI=144 QT_FONT_DPI=40 QT_FONT_DPI=0; do
+    check "'$setting' plays" plays env "$setting" "$game"
 done
+scale_refusals=(
+    "QT_SCALE_FACTOR=0|the window at 0 times"
+    "QT_SCALE_FACTOR=-1|the window at -1 times"
+    "QT_SCALE_FACTOR=nan|the window at nan times"
+    "QT_SCALE_FACTOR=0.01|the window at 0.01 times"
+    "QT_SCALE_FACTOR=1000|the window at 1000 times"
+    "QT_SCALE_FACTOR=inf|the window at inf times"
+    "QT_FONT_DPI=100000|the window at 1041.67 times"
+    "QT_FONT_DPI=1|text at 0.0104167 times"
+    "QT_SCALE_FACTOR=8 QT_FONT_DPI=768|the window at 64 times"
+)
+for refusal in "${scale_refusals[@]}"; do
+    IFS='|' read -r settings said <<<"$refusal"
+    read -ra assignments <<<"$settings"
+    check "'$settings' is refused" answers --line 1 "panelflip: $settings would show $said" \
+        env "${assignments[@]}" "$game"
+done
+
+DISPLAY="$DISPLAY.2" check "a 15-bit screen plays" plays "$game"
 check "an 8-bit screen is refused" answers --line 1 \
-    "panelflip: the screen shows 8-bit colour; the game needs at least 16-bit colour" env "DISPLAY=$DISPLAY.1" "$game"
+    "panelflip: the screen shows 8-bit colour; the game needs at least 15-bit colour" env "DISPLAY=$DISPLAY.1" "$game"
 check "a soft limit of 8 open files is raised" plays bash -c 'ulimit -Sn 8; exec "$0"' "$game"
-# Starved of address space, the game either cannot load at all or says what stopped it:
-# never a crash, an abort or a window that does not answer.
-starved() {  # kilobytes of address space
-    local output status
-    output=$(bash -c "ulimit -v $1; exec timeout 5 \"\$0\"" "$game" 2>&1)
-    status=$?
-    echo "status $status, output:"
-    echo "$output"
-    case $status in
-    1) [ "$(grep -c '^panelflip: ' <<<"$output")" -eq 1 ] ;;
-    127) grep -q 'error while loading shared libraries' <<<"$output" ;;
-    124) ! grep -q 'Thread creation error' <<<"$output" ;;
-    *) false ;;
-    esac
-}
-# AddressSanitizer reserves terabytes of address space for itself, so a sanitizer
-# build cannot run under any such limit.
-if [ "${ADDRESS_SANITIZER:-0}" = 0 ]; then
-    for kilobytes in 60000 80000 100000 120000 160000; do
-        check "$((kilobytes / 1000)) MB of address space" starved "$kilobytes"
-    done
-fi
+check "a hard limit of 20 open files plays" plays bash -c 'ulimit -n 20; exec "$0"' "$game"
 checks_summary

@@ -6,25 +6,42 @@
 #include "windows/version.h"
 
 namespace platform::qt {
+namespace {
+
+constexpr int kRefused = 2;
+
+int refuse(const char* argument)
+{
+    std::fprintf(stderr,
+                 "panelflip: unknown argument '%s': the game takes --help, --version and Qt's standard options\n",
+                 argument);
+    return kRefused;
+}
+
+}  // namespace
 
 std::optional<int> answerCommandLine(std::span<char* const> arguments)
 {
     if (arguments.size() < 2)
         return std::nullopt;
     const std::string_view first = arguments[1];
-    const bool alone = arguments.size() == 2;
-    if (alone && first == "--version") {
+    if (first != "--version" && first != "--help")
+        return std::nullopt;
+    if (arguments.size() > 2)
+        return refuse(arguments[2]);
+    if (first == "--version")
         std::puts("Panelflip " PANELFLIP_VERSION);
-        return 0;
-    }
-    if (alone && first == "--help") {
-        std::puts("Usage: panelflip [--help | --version]\n"
+    else
+        std::puts("Usage: panelflip [--help | --version | Qt's standard options]\n"
                   "A puzzle of 25 panels: a click flips a panel and its neighbours; make them one colour.");
-        return 0;
-    }
-    const char* refused = first == "--help" || first == "--version" ? arguments[2] : arguments[1];
-    std::fprintf(stderr, "panelflip: unknown argument '%s': the game takes only --help or --version\n", refused);
-    return 2;
+    return 0;
+}
+
+std::optional<int> refuseLeftOverArguments(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    return refuse(arguments[1].toLocal8Bit().constData());
 }
 
 }  // namespace platform::qt

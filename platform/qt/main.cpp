@@ -13,8 +13,9 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = platform::qt::answerCommandLine({argv, static_cast<std::size_t>(argc)}))
         return *status;
     platform::qt::checkBeforeStart();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    QApplication app(argc, argv);
+    if (const std::optional<int> status = platform::qt::refuseLeftOverArguments(QCoreApplication::arguments()))
+        return *status;
     platform::qt::checkDisplay();
 
     platform::qt::QtRuntime runtime;

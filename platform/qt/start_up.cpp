@@ -12,7 +12,7 @@
 #endif
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,15 +23,29 @@
 namespace platform::qt {
 namespace {
 
-// Open files the game needs at its busiest, with room to spare: the X connection
-// and its shared memory, fonts, plugins, and a Help box's own.
-constexpr rlim_t kFilesNeeded = 64;
+// Open files the game needs, measured at its busiest over whole games with both
+// Help boxes and the win screen (11 on X11; 19 on Wayland, where each window
+// keeps its buffers' shared memory open), with about half as much again to
+// spare. Below the least of them Qt cannot even start: it aborts or waits for
+// the X server for ever.
+constexpr rlim_t kFilesNeededOnX11 = 16;
+constexpr rlim_t kFilesNeededElsewhere = 28;
+// Address space the game needs: about 120 MB is the least in which it played at
+// every start; below that, libraries fail where memory runs out, some by crashing.
+// Half as much again to spare, for other machines' libraries and fonts.
+constexpr rlim_t kAddressSpaceNeeded = rlim_t{180} << 20;
 
-// The scale settings that still give a window one can see and play on: 0.5 to 8
-// times the designed size (at 8, about 2600 by 2400 pixels).
+// How large the window may be shown and still be seen and played: 0.5 to 8 times
+// the designed size (at 8, about 2600 by 2400 pixels). Text may shrink further
+// before the menus become unreadable: at a quarter, a menu's letters are about
+// three pixels tall.
 constexpr double kSmallestScale = 0.5;
 constexpr double kLargestScale = 8.0;
-constexpr int kDesignedDpi = 96;
+constexpr double kSmallestTextScale = 0.25;
+constexpr double kDesignedDpi = 96.0;
+// The settings by which a player scales a Qt program.
+constexpr std::array kScaleSettings{"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                                    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_ENABLE_HIGHDPI_SCALING"};
 
 [[noreturn]] void fail(const std::string& reason)
 {
@@ -45,31 +59,35 @@ bool isSet(const char* name)
     return value != nullptr && *value != '\0';
 }
 
-// Refuses `name` when set to anything but a number from `lowest` to `highest`.
-void checkRange(const char* name, double lowest, double highest)
-{
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-        return;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (*end != '\0' || !std::isfinite(value) || value < lowest || value > highest)
-        fail(std::string(name) + "=" + text + " would not show a playable window: use a number from " +
-             QString::number(lowest).toStdString() + " to " + QString::number(highest).toStdString());
-}
-
-void checkOpenFiles()
+// Raises the soft limit on `resource` to the hard one and returns the limit in
+// force, which stays as it was where raising it failed.
+rlim_t raisedLimit(__rlimit_resource_t resource)
 {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return;
-    // Some X extensions want more files than a tight soft limit allows, and Qt
-    // then waits for the X server for ever.
+    if (getrlimit(resource, &limit) != 0)
+        return RLIM_INFINITY;
     limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-    if (limit.rlim_cur < kFilesNeeded)
-        fail("only " + std::to_string(limit.rlim_cur) + " files may be open at once; the game needs " +
-             std::to_string(kFilesNeeded));
+    setrlimit(resource, &limit);
+    if (getrlimit(resource, &limit) != 0)
+        return RLIM_INFINITY;
+    return limit.rlim_cur;
+}
+
+rlim_t openFilesAllowed = RLIM_INFINITY;
+
+void checkOpenFiles(rlim_t needed)
+{
+    if (openFilesAllowed < needed)
+        fail("only " + std::to_string(openFilesAllowed) + " files may be open at once; the game needs " +
+             std::to_string(needed));
+}
+
+void checkAddressSpace()
+{
+    const rlim_t allowed = raisedLimit(RLIMIT_AS);
+    if (allowed < kAddressSpaceNeeded)
+        fail("only " + std::to_string(allowed >> 20) + " MB of address space may be used; the game needs " +
+             std::to_string(kAddressSpaceNeeded >> 20) + " MB");
 }
 
 // What Qt says while it opens the display is held back: when the display cannot be
@@ -103,26 +121,36 @@ QString causeOf(const QString& fatal)
     return fromLoader != heldMessages.end() ? fromLoader->text : fatal;
 }
 
+// Qt reads where the display is from the environment or from its own options
+// (-display, -platform); it says only that it could not connect, so where nothing
+// named a display, the game says that instead.
+[[noreturn]] void failToOpenDisplay(const QString& fatal)
+{
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
+        fail("no display found: set DISPLAY or WAYLAND_DISPLAY to run the game");
+    fail("cannot open the display: " + causeOf(fatal).toStdString());
+}
+
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const QString firstLine = message.section(QLatin1Char('\n'), 0, 0);
+    // Qt's word that the X server has gone is the game's last, whenever it comes:
+    // Xlib ends the program next, in two lines of its own, and the exit handlers
+    // of libraries that still held the display would say it again. A sanitizer
+    // build still looks for leaks, as it would have at that exit.
+    const bool connectionBroke = firstLine.startsWith(QLatin1String("The X11 connection broke"));
+#ifdef __SANITIZE_ADDRESS__
+    if (connectionBroke && phase == Phase::Running)
+        __lsan_do_leak_check();
+#endif
     // A critical message before the window shows, such as a thread Qt cannot start
     // when memory runs short, leaves a window that never answers.
-    if (type == QtFatalMsg || (phase != Phase::Running && type == QtCriticalMsg)) {
+    if (connectionBroke || type == QtFatalMsg || (phase != Phase::Running && type == QtCriticalMsg)) {
         switch (phase) {
-        case Phase::OpeningDisplay: fail("cannot open the display: " + causeOf(firstLine).toStdString());
+        case Phase::OpeningDisplay: failToOpenDisplay(firstLine);
         case Phase::ShowingWindow: fail("cannot show the game: " + firstLine.toStdString());
         case Phase::Running: fail(firstLine.toStdString());
         }
-    }
-    // Qt's word that the X server has gone is the game's last: Qt exits next, and
-    // the exit handlers of libraries that still held the display would say it again.
-    // A sanitizer build still looks for leaks, as it would have at that exit.
-    if (phase == Phase::Running && firstLine.startsWith(QLatin1String("The X11 connection broke"))) {
-#ifdef __SANITIZE_ADDRESS__
-        __lsan_do_leak_check();
-#endif
-        fail(firstLine.toStdString());
     }
     if (phase == Phase::Running)
         qtHandler(type, context, message);
@@ -172,16 +200,47 @@ void preferX11UnderWayland()
         setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
 }
 
+// The scale settings named as the player set them, for a refusal to quote.
+std::string scaleSettings()
+{
+    std::string named;
+    for (const char* name : kScaleSettings) {
+        if (const char* value = std::getenv(name))
+            named += std::string(named.empty() ? "" : " ") + name + "=" + value;
+    }
+    return named.empty() ? "the screen's own scale" : named;
+}
+
+std::string scaleRange(double lowest)
+{
+    return QString::number(lowest).toStdString() + " to " + QString::number(kLargestScale).toStdString();
+}
+
+// The scale is judged as Qt has read the settings, all of them together: a value
+// Qt ignores does no harm, and two settings each within bounds can multiply
+// beyond them. The window scales with the screen's pixel ratio; text scales with
+// that and with the font resolution as well.
+void checkScale(const QScreen& screen)
+{
+    const double window = screen.devicePixelRatio();
+    const double text = window * screen.logicalDotsPerInch() / kDesignedDpi;
+    // Written so that a ratio that is not a number fails too.
+    if (!(window >= kSmallestScale && window <= kLargestScale))
+        fail(scaleSettings() + " would show the window at " + QString::number(window).toStdString() +
+             " times its size; the game plays from " + scaleRange(kSmallestScale));
+    if (!(text >= kSmallestTextScale && text <= kLargestScale))
+        fail(scaleSettings() + " would show text at " + QString::number(text).toStdString() +
+             " times its size; the game's text reads from " + scaleRange(kSmallestTextScale));
+}
+
 }  // namespace
 
 void checkBeforeStart()
 {
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
-        fail("no display found: set DISPLAY or WAYLAND_DISPLAY to run the game");
     preferX11UnderWayland();
-    checkRange("QT_SCALE_FACTOR", kSmallestScale, kLargestScale);
-    checkRange("QT_FONT_DPI", kSmallestScale * kDesignedDpi, kLargestScale * kDesignedDpi);
-    checkOpenFiles();
+    openFilesAllowed = raisedLimit(RLIMIT_NOFILE);
+    checkOpenFiles(std::min(kFilesNeededOnX11, kFilesNeededElsewhere));
+    checkAddressSpace();
     std::set_terminate(failOnUncaughtException);
     qtHandler = qInstallMessageHandler(handleMessage);
 }
@@ -192,9 +251,12 @@ void checkDisplay()
     if (screen == nullptr)
         fail("cannot open the display: the " + QGuiApplication::platformName().toStdString() +
              " platform found no screen");
-    if (screen->depth() < 16)
+    if (screen->depth() < 15)
         fail("the screen shows " + std::to_string(screen->depth()) +
-             "-bit colour; the game needs at least 16-bit colour");
+             "-bit colour; the game needs at least 15-bit colour");
+    checkScale(*screen);
+    checkOpenFiles(QGuiApplication::platformName() == QLatin1String("xcb") ? kFilesNeededOnX11
+                                                                            : kFilesNeededElsewhere);
     phase = Phase::ShowingWindow;
 }
 

@@ -6,16 +6,20 @@ namespace platform::qt {
 // standard error, naming the cause, and the game exits with status 1: never a
 // hang, an abort with a core dump, or an invisible, enormous or black window.
 
+// Only what cannot be played is refused, judged as Qt reads the setting.
+
 // Before Qt starts: asks Qt for X11 before Wayland on GNOME and KDE Wayland
-// desktops, which offer both (unless QT_QPA_PLATFORM says otherwise), and refuses
-// a missing display, scale settings that cannot give a playable window, and a
-// limit on open files too tight to run in (after raising the soft limit to the
-// hard one). From here on, a fatal message from Qt and an
-// exception nobody catches end the game in one line.
+// desktops, which offer both (unless QT_QPA_PLATFORM says otherwise), raises the
+// soft limits on open files and address space to the hard ones, and refuses limits
+// then in force that no platform can start in. From here on, a display that cannot be opened or whose connection
+// breaks, a fatal message from Qt and an exception nobody catches end the game in
+// one line.
 void checkBeforeStart();
 
-// Once Qt has opened the display: refuses a platform without a screen or a screen
-// of fewer than 16-bit colours.
+// Once Qt has opened the display: refuses a platform without a screen, a screen of
+// fewer than 15-bit colours, scale settings that, as Qt has read them all together,
+// would show the window or its text too small or too large to play, and fewer open
+// files than the game needs on that platform.
 void checkDisplay();
 
 // Once the window shows: Qt's messages held so far, and all later ones, go through
