@@ -7,7 +7,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <variant>
 
 #include "board/board.h"
 #include "board_text.h"
@@ -250,29 +249,5 @@ INSTANTIATE_TEST_SUITE_P(
         SolvedCase{"24 red and a foreign colour", boardFromRows({"RRRRR", "RRRRR", "RRGRR", "RRRRR", "RRRRR"}), false,
                    false}),
     caseName<SolvedCase>);
-
-struct DecodeCase {
-    const char* name;
-    std::uint32_t word;
-    std::variant<board::SystemColour, board::Rgb> decoded;
-};
-
-class ColourWordsDecode : public testing::TestWithParam<DecodeCase> {};
-
-TEST_P(ColourWordsDecode, IntoWhatThePainterShows)
-{
-    EXPECT_TRUE(board::decode(static_cast<Colour>(GetParam().word)) == GetParam().decoded);
-}
-
-// The top bit alone tells a system colour from an RGB value; only the low byte indexes it.
-INSTANTIATE_TEST_SUITE_P(
-    Colour, ColourWordsDecode,
-    testing::Values(DecodeCase{"button face", 0x8000000Fu, board::SystemColour{15}},
-                    DecodeCase{"window text", 0x80000008u, board::SystemColour{8}},
-                    DecodeCase{"system index in the low byte only", 0x80FFFF05u, board::SystemColour{5}},
-                    DecodeCase{"red", 0x000000FFu, board::Rgb{255, 0, 0}},
-                    DecodeCase{"blue green red order", 0x00123456u, board::Rgb{0x56, 0x34, 0x12}},
-                    DecodeCase{"black", 0x00000000u, board::Rgb{0, 0, 0}}),
-    caseName<DecodeCase>);
 
 }  // namespace

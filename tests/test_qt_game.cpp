@@ -31,8 +31,7 @@ private slots:
     void panelsSitOnTheirTwipsPlaces_data();
     void panelsSitOnTheirTwipsPlaces();
     void panelsPaintRedOrButtonFace();
-    void colourWordsPaintAsThePaletteSays_data();
-    void colourWordsPaintAsThePaletteSays();
+    void buttonFaceFollowsThePalette();
     void mouseClickTogglesThePanelsSet_data();
     void mouseClickTogglesThePanelsSet();
     void clickOnAnOverlapStripTogglesOneSet();
@@ -125,24 +124,14 @@ void QtGameTest::panelsPaintRedOrButtonFace()
     }
 }
 
-void QtGameTest::colourWordsPaintAsThePaletteSays_data()
+// Button face is looked up when painting, so a panel follows a change of scheme.
+void QtGameTest::buttonFaceFollowsThePalette()
 {
-    QTest::addColumn<uint>("word");
-    QTest::addColumn<QColor>("painted");
-    QTest::newRow("button face") << 0x8000000Fu << QColor(1, 2, 3);
-    QTest::newRow("window background") << 0x80000005u << QColor(4, 5, 6);
-    QTest::newRow("an index Windows does not know") << 0x8000007Fu << QColor(Qt::black);
-    QTest::newRow("blue, green and red bytes") << 0x00123456u << QColor(0x56, 0x34, 0x12);
-}
-
-void QtGameTest::colourWordsPaintAsThePaletteSays()
-{
-    QFETCH(uint, word);
-    QFETCH(QColor, painted);
-    QPalette palette;
+    ScriptedGame game(uniformBoard(Colour::ButtonFace));
+    QPalette palette = game.mainWindow().palette();
     palette.setColor(QPalette::Button, QColor(1, 2, 3));
-    palette.setColor(QPalette::Base, QColor(4, 5, 6));
-    QCOMPARE(platform::qt::toQColor(static_cast<Colour>(word), palette), painted);
+    game.mainWindow().setPalette(palette);
+    QCOMPARE(paintedColour(game.panel(13)), QColor(1, 2, 3));
 }
 
 void QtGameTest::mouseClickTogglesThePanelsSet_data()

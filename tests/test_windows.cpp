@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
 #include "windows/grid_line.h"
+#include "windows/panel_look.h"
 
 using board::Board;
 using board::Colour;
@@ -154,11 +156,67 @@ TEST_F(Form1Test, FirstKeyMayBeTheClick)
     EXPECT_EQ(rowsOf(form1.board()), "..RRR/.RRRR/RRRRR/RRRRR/RRRRR");
 }
 
+struct KeyRuleCase {
+    const char* name;
+    windows::KeyPress press;
+    std::optional<GridKey> key;
+};
+
+class KeyRule : public testing::TestWithParam<KeyRuleCase> {};
+
+TEST_P(KeyRule, SaysWhichPressesAreTheGrids)
+{
+    EXPECT_EQ(windows::gridKeyFor(GetParam().press), GetParam().key);
+}
+
+using Key = windows::KeyPress::Key;
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, KeyRule,
+    testing::Values(KeyRuleCase{"SpaceClicks", {Key::Space}, GridKey::Click},
+                    KeyRuleCase{"ReturnClicks", {Key::Return}, GridKey::Click},
+                    KeyRuleCase{"HeldSpaceClicksOnce", {Key::Space, true}, std::nullopt},
+                    KeyRuleCase{"HeldReturnClicksOnce", {Key::Return, true}, std::nullopt},
+                    KeyRuleCase{"HeldArrowKeepsMoving", {Key::Right, true}, GridKey::Right},
+                    KeyRuleCase{"TabShowsTheCursor", {Key::Tab}, GridKey::Tab},
+                    KeyRuleCase{"CtrlSpaceIsNot", {Key::Space, false, true}, std::nullopt},
+                    KeyRuleCase{"AltSpaceIsNot", {Key::Space, false, false, true}, std::nullopt},
+                    KeyRuleCase{"LogoArrowIsNot", {Key::Left, false, false, false, true}, std::nullopt},
+                    KeyRuleCase{"OtherKeysAreNot", {Key::Other}, std::nullopt}),
+    [](const testing::TestParamInfo<KeyRuleCase>& info) { return std::string(info.param.name); });
+
+const windows::DesktopColours kScheme{{240, 240, 240}, {20, 20, 20}, {0, 0, 0}, {0, 120, 215}};
+
+// A panel's look follows the board, the cursor and the focus, and nothing else.
+TEST_F(Form1Test, PanelLookFollowsBoardCursorAndFocus)
+{
+    deal(boardFromRows({"R....", ".....", ".....", ".....", "....."}));
+    const windows::PanelLook red = windows::lookOf(form1, 1, kScheme, true);
+    EXPECT_EQ(red.fill, windows::kRed);
+    EXPECT_TRUE(red.checked);
+    EXPECT_EQ(red.outline, (windows::Rgb{20, 20, 20}));
+    EXPECT_EQ(red.name, "Row 1, column 1");
+    EXPECT_TRUE(red.focused) << "the cursor starts on the top left panel";
+    EXPECT_FALSE(red.ringShown) << "no ring before the first key";
+
+    const windows::PanelLook grey = windows::lookOf(form1, 22, kScheme, true);
+    EXPECT_EQ(grey.fill, kScheme.buttonFace);
+    EXPECT_FALSE(grey.checked || grey.focused);
+    EXPECT_EQ(grey.name, "Row 2, column 5");
+
+    form1.Grid_KeyDown(GridKey::Tab);
+    const windows::PanelLook cursor = windows::lookOf(form1, 1, kScheme, true);
+    EXPECT_TRUE(cursor.ringShown);
+    EXPECT_EQ(cursor.ring, kScheme.highlight);
+    EXPECT_EQ(cursor.ringWidthTwips, 30);
+    const windows::PanelLook unfocused = windows::lookOf(form1, 1, kScheme, false);
+    EXPECT_FALSE(unfocused.ringShown || unfocused.focused) << "the grid has lost the keyboard";
+}
+
 struct SchemeCase {
     const char* name;
-    board::Rgb buttonFace;
-    board::Rgb shadow;
-    board::Rgb text;
+    windows::Rgb buttonFace;
+    windows::Rgb shadow;
+    windows::Rgb text;
 };
 
 class GridLines : public testing::TestWithParam<SchemeCase> {};
@@ -167,7 +225,7 @@ class GridLines : public testing::TestWithParam<SchemeCase> {};
 TEST_P(GridLines, StandOutFromBothPanelColours)
 {
     const SchemeCase& scheme = GetParam();
-    const board::Rgb line = windows::gridLineColour(scheme.buttonFace, scheme.shadow, scheme.text);
+    const windows::Rgb line = windows::gridLineColour(scheme.buttonFace, scheme.shadow, scheme.text);
     EXPECT_GE(windows::contrastRatio(line, scheme.buttonFace), windows::kGridLineContrast);
     EXPECT_GE(windows::contrastRatio(line, {255, 0, 0}), windows::kGridLineContrast);
 }
@@ -182,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GridLineColour, KeepsTheShadowWhereItStandsOutAlready)
 {
-    const board::Rgb shadow{20, 20, 20};
+    const windows::Rgb shadow{20, 20, 20};
     EXPECT_EQ(windows::gridLineColour({240, 240, 240}, shadow, {0, 0, 0}), shadow);
 }
 

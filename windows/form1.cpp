@@ -86,10 +86,4 @@ void Form1::winSequence()
     mnuNew_Click();
 }
 
-std::string panelName(board::Panel panel)
-{
-    const board::Place place = board::placeOf(panel);
-    return "Row " + std::to_string(place.row) + ", column " + std::to_string(place.column);
-}
-
 }  // namespace windows

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "board/board.h"
@@ -57,12 +56,6 @@ constexpr platform::TwipsRect panelRect(board::Panel panel)
     const board::Place place = board::placeOf(panel);
     return {960 * (place.column - 1), 840 * (place.row - 1), 975, 855};
 }
-
-// The keyboard cursor's ring, drawn inside the panel's outline: two pixels at 96 dpi.
-inline constexpr int kCursorRingWidth = 30;
-
-// What assistive technology calls a panel: its place on the screen, "Row 2, column 3".
-std::string panelName(board::Panel panel);
 
 inline constexpr std::string_view kInstructionsTitle = "Instructions";
 inline constexpr std::string_view kInstructionsText =

@@ -4,12 +4,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <variant>
 
 namespace windows {
 namespace {
 
-constexpr board::Rgb kRed = std::get<board::Rgb>(board::decode(board::Colour::Red));
 
 // A channel's light, linear rather than gamma-encoded. Looked up: every panel
 // paint asks for the line colour, and the search weighs up to 66 colours.
@@ -26,7 +24,7 @@ double linear(std::uint8_t channel)
     return kLinear[channel];
 }
 
-double luminance(board::Rgb colour)
+double luminance(Rgb colour)
 {
     return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
 }
@@ -37,11 +35,11 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, int step, int steps)
 }
 
 // The first of 32 steps from `from` to `to` that stands out from both panel colours.
-std::optional<board::Rgb> firstMixThatStandsOut(board::Rgb buttonFace, board::Rgb from, board::Rgb to)
+std::optional<Rgb> firstMixThatStandsOut(Rgb buttonFace, Rgb from, Rgb to)
 {
     constexpr int kSteps = 32;
     for (int step = 0; step <= kSteps; ++step) {
-        const board::Rgb line{mix(from.red, to.red, step, kSteps), mix(from.green, to.green, step, kSteps),
+        const Rgb line{mix(from.red, to.red, step, kSteps), mix(from.green, to.green, step, kSteps),
                               mix(from.blue, to.blue, step, kSteps)};
         if (contrastRatio(line, buttonFace) >= kGridLineContrast && contrastRatio(line, kRed) >= kGridLineContrast)
             return line;
@@ -51,22 +49,22 @@ std::optional<board::Rgb> firstMixThatStandsOut(board::Rgb buttonFace, board::Rg
 
 }  // namespace
 
-double contrastRatio(board::Rgb a, board::Rgb b)
+double contrastRatio(Rgb a, Rgb b)
 {
     const double first = luminance(a);
     const double second = luminance(b);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-board::Rgb gridLineColour(board::Rgb buttonFace, board::Rgb shadow, board::Rgb text)
+Rgb gridLineColour(Rgb buttonFace, Rgb shadow, Rgb text)
 {
     if (const auto line = firstMixThatStandsOut(buttonFace, shadow, text))
         return *line;
     // A scheme whose text is too faint: toward black or white, whichever stands out
     // more from the button face. Both stand out from red.
-    const board::Rgb black{0, 0, 0};
-    const board::Rgb white{255, 255, 255};
-    const board::Rgb extreme = contrastRatio(black, buttonFace) > contrastRatio(white, buttonFace) ? black : white;
+    const Rgb black{0, 0, 0};
+    const Rgb white{255, 255, 255};
+    const Rgb extreme = contrastRatio(black, buttonFace) > contrastRatio(white, buttonFace) ? black : white;
     return firstMixThatStandsOut(buttonFace, shadow, extreme).value_or(extreme);
 }
 

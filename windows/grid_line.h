@@ -1,12 +1,12 @@
 #pragma once
 
-#include "board/colour.h"
+#include "windows/rgb.h"
 
 namespace windows {
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white),
 // as the Web Content Accessibility Guidelines define it.
-double contrastRatio(board::Rgb a, board::Rgb b);
+double contrastRatio(Rgb a, Rgb b);
 
 // The lines between the panels stand out from both panel colours by at least this.
 inline constexpr double kGridLineContrast = 3.0;
@@ -15,6 +15,6 @@ inline constexpr double kGridLineContrast = 3.0;
 // stands out enough from the button face and from red, else the nearest mix of it
 // toward the text colour that does. Most schemes draw shadows too close to one of
 // the two for that.
-board::Rgb gridLineColour(board::Rgb buttonFace, board::Rgb shadow, board::Rgb text);
+Rgb gridLineColour(Rgb buttonFace, Rgb shadow, Rgb text);
 
 }  // namespace windows

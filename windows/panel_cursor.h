@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/grid.h"
 
 namespace windows {
@@ -15,6 +17,25 @@ enum class GridKey {
     // Tab into or within the grid: only shows where the cursor is.
     Tab,
 };
+
+// A key press as a back end receives it, named without the toolkit.
+struct KeyPress {
+    enum class Key { Left, Right, Up, Down, Tab, Space, Return, Other };
+    Key key;
+    // The key is held down and this press is its repeat.
+    bool repeat = false;
+    // Held with it. Shift is not among them: it only turns Tab into Backtab.
+    bool control = false;
+    bool alt = false;
+    bool logo = false;
+};
+
+// What the panel grid makes of a key press, if anything. Space and Return click,
+// once however long they are held, as a held button does; held arrows keep
+// moving. A press with Ctrl, Alt or the logo key is never the grid's: those
+// chords belong to the menu bar, the window manager, the desktop and screen
+// readers (Alt+Space opens the window menu, Ctrl silences speech).
+std::optional<GridKey> gridKeyFor(const KeyPress& press);
 
 // The keyboard's place on the grid. It stays hidden until the first key, so a
 // player who only uses the mouse never sees it.

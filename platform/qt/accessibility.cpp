@@ -32,15 +32,17 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        return QString::fromStdString(windows::panelName(panel()->panel()));
+        return QString::fromStdString(panel()->look().name);
     }
 
     QAccessible::State state() const override
     {
+        const windows::PanelLook look = panel()->look();
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = panel()->form1().board().colour(panel()->panel()) == board::Colour::Red;
+        state.checked = look.checked;
         state.focusable = true;
+        state.focused = look.focused;
         return state;
     }
 

@@ -12,25 +12,29 @@
 namespace platform::qt {
 namespace {
 
-std::optional<windows::GridKey> gridKey(const QKeyEvent& event)
+windows::KeyPress keyPress(const QKeyEvent& event)
 {
-    using windows::GridKey;
-    switch (event.key()) {
-    case Qt::Key_Left: return GridKey::Left;
-    case Qt::Key_Right: return GridKey::Right;
-    case Qt::Key_Up: return GridKey::Up;
-    case Qt::Key_Down: return GridKey::Down;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return GridKey::Tab;
-    // A held key clicks once, as a held button does.
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (event.isAutoRepeat())
-            return std::nullopt;
-        return GridKey::Click;
-    default: return std::nullopt;
-    }
+    using Key = windows::KeyPress::Key;
+    const auto key = [&event] {
+        switch (event.key()) {
+        case Qt::Key_Left: return Key::Left;
+        case Qt::Key_Right: return Key::Right;
+        case Qt::Key_Up: return Key::Up;
+        case Qt::Key_Down: return Key::Down;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return Key::Tab;
+        case Qt::Key_Space: return Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return Key::Return;
+        default: return Key::Other;
+        }
+    }();
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return {.key = key,
+            .repeat = event.isAutoRepeat(),
+            .control = held.testFlag(Qt::ControlModifier),
+            .alt = held.testFlag(Qt::AltModifier),
+            .logo = held.testFlag(Qt::MetaModifier)};
 }
 
 }  // namespace
@@ -59,9 +63,7 @@ void GridWidget::focusInEvent(QFocusEvent* event)
 // Keys pressed on a panel come here, as the panels leave them unhandled.
 void GridWidget::keyPressEvent(QKeyEvent* event)
 {
-    // Shift only turns Tab into Backtab; a key with any other modifier is not the grid's.
-    const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
-    const std::optional<windows::GridKey> key = plain ? gridKey(*event) : std::nullopt;
+    const std::optional<windows::GridKey> key = windows::gridKeyFor(keyPress(*event));
     if (!key) {
         QWidget::keyPressEvent(event);
         return;

@@ -5,7 +5,6 @@
 
 #include "platform/qt/convert.h"
 #include "windows/form1.h"
-#include "windows/grid_line.h"
 
 namespace platform::qt {
 
@@ -31,19 +30,20 @@ void fillFrame(QPainter& painter, const QRect& rect, int thickness, const QColor
 
 }  // namespace
 
+windows::PanelLook PanelWidget::look() const
+{
+    // The grid hands the keyboard focus to the panel under the cursor.
+    return windows::lookOf(form1_, panel_, desktopColours(palette()), hasFocus());
+}
+
 void PanelWidget::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const QPalette& colours = palette();
-    painter.fillRect(rect(), toQColor(form1_.board().colour(panel_), colours));
-    // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are single.
-    const board::Rgb line = windows::gridLineColour(toRgb(colours.color(QPalette::Button)),
-                                                    toRgb(colours.color(QPalette::Dark)),
-                                                    toRgb(colours.color(QPalette::ButtonText)));
-    fillFrame(painter, rect(), 1, toQColor(line));
-    if (hasFocus() && form1_.cursor().shown())
-        fillFrame(painter, rect().marginsRemoved({1, 1, 1, 1}), toPixels(windows::kCursorRingWidth),
-                  colours.color(QPalette::Highlight));
+    const windows::PanelLook shown = look();
+    painter.fillRect(rect(), toQColor(shown.fill));
+    fillFrame(painter, rect(), 1, toQColor(shown.outline));
+    if (shown.ringShown)
+        fillFrame(painter, rect().marginsRemoved({1, 1, 1, 1}), toPixels(shown.ringWidthTwips), toQColor(shown.ring));
 }
 
 // A click is a left press and release on the same panel, as with a button.

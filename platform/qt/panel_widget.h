@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "board/grid.h"
+#include "windows/panel_look.h"
 
 namespace windows {
 class Form1;
@@ -14,11 +15,12 @@ namespace platform::qt {
 // holds the keyboard focus while the keyboard cursor is on it.
 class PanelWidget : public QWidget {
 public:
-
     PanelWidget(board::Panel panel, windows::Form1& form1, QWidget* parent);
 
     board::Panel panel() const { return panel_; }
     windows::Form1& form1() { return form1_; }
+    // How the panel shows now, to the eye and to assistive technology.
+    windows::PanelLook look() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

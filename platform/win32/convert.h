@@ -4,30 +4,29 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <variant>
 
-#include "board/colour.h"
 #include "platform/runtime.h"
+#include "platform/twips.h"
+#include "windows/panel_look.h"
 
 namespace platform::win32 {
 
-// Twips to pixels at `dpi` dots per inch: 1440 twips make an inch.
+// Laid out at the window's own resolution.
 inline int toPixels(int twips, UINT dpi)
 {
-    return MulDiv(twips, static_cast<int>(dpi), 1440);
+    return twipsToPixels(twips, static_cast<int>(dpi));
 }
 
 inline RECT toPixels(TwipsRect rect, UINT dpi)
 {
-    return {toPixels(rect.left, dpi), toPixels(rect.top, dpi), toPixels(rect.left + rect.width, dpi),
-            toPixels(rect.top + rect.height, dpi)};
+    const PixelRect pixels = twipsToPixels(rect, static_cast<int>(dpi));
+    return {pixels.left, pixels.top, pixels.left + pixels.width, pixels.top + pixels.height};
 }
 
 inline TwipsRect toTwips(const RECT& rect, UINT dpi)
 {
-    const auto twips = [dpi](LONG pixels) { return MulDiv(pixels, 1440, static_cast<int>(dpi)); };
-    return {twips(rect.left), twips(rect.top), twips(rect.right - rect.left), twips(rect.bottom - rect.top)};
+    return pixelsToTwips(PixelRect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top},
+                         static_cast<int>(dpi));
 }
 
 // UTF-8 to the UTF-16 the Win32 API speaks.
@@ -51,18 +50,21 @@ inline std::wstring withLineBreaks(std::string_view text)
     return result;
 }
 
-// Resolves a colour word at paint time, so system colours follow the desktop's
-// scheme; an index Windows does not know gives black.
-inline COLORREF toColorRef(board::Colour colour)
+inline COLORREF toColorRef(windows::Rgb rgb)
 {
-    return std::visit(
-        [](auto decoded) -> COLORREF {
-            if constexpr (std::is_same_v<decltype(decoded), board::SystemColour>)
-                return GetSysColor(decoded.index);
-            else
-                return RGB(decoded.red, decoded.green, decoded.blue);
-        },
-        board::decode(colour));
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+inline windows::Rgb systemRgb(int index)
+{
+    const COLORREF colour = GetSysColor(index);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// The scheme a panel is painted with, read at paint time so that it follows the desktop.
+inline windows::DesktopColours desktopColours()
+{
+    return {systemRgb(COLOR_BTNFACE), systemRgb(COLOR_BTNSHADOW), systemRgb(COLOR_BTNTEXT), systemRgb(COLOR_HIGHLIGHT)};
 }
 
 }  // namespace platform::win32

@@ -14,22 +14,32 @@ constexpr UINT kFirstMenuId = 1000;
 // A fixed window: no sizing border, no maximize box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-std::optional<windows::GridKey> gridKey(WPARAM virtualKey, LPARAM flags)
+bool held(int virtualKey)
 {
-    using windows::GridKey;
+    return GetKeyState(virtualKey) < 0;
+}
+
+windows::KeyPress keyPress(WPARAM virtualKey, LPARAM flags)
+{
+    using Key = windows::KeyPress::Key;
+    const auto key = [virtualKey] {
+        switch (virtualKey) {
+        case VK_LEFT: return Key::Left;
+        case VK_RIGHT: return Key::Right;
+        case VK_UP: return Key::Up;
+        case VK_DOWN: return Key::Down;
+        case VK_TAB: return Key::Tab;
+        case VK_SPACE: return Key::Space;
+        case VK_RETURN: return Key::Return;
+        default: return Key::Other;
+        }
+    }();
     // Bit 30: the key was down already, so this is its repeat.
-    const bool repeat = (flags & (1 << 30)) != 0;
-    switch (virtualKey) {
-    case VK_LEFT: return GridKey::Left;
-    case VK_RIGHT: return GridKey::Right;
-    case VK_UP: return GridKey::Up;
-    case VK_DOWN: return GridKey::Down;
-    case VK_TAB: return GridKey::Tab;
-    // A held key clicks once, as a held button does.
-    case VK_SPACE:
-    case VK_RETURN: return repeat ? std::nullopt : std::optional(GridKey::Click);
-    default: return std::nullopt;
-    }
+    return {.key = key,
+            .repeat = (flags & (1 << 30)) != 0,
+            .control = held(VK_CONTROL),
+            .alt = held(VK_MENU),
+            .logo = held(VK_LWIN) || held(VK_RWIN)};
 }
 
 }  // namespace
@@ -136,7 +146,7 @@ LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
     // The window itself holds the keyboard focus for the grid; the cursor's panel
     // shows it, and assistive technology hears that panel has it.
     case WM_KEYDOWN:
-        if (const auto key = gridKey(wParam, lParam); key && GetKeyState(VK_CONTROL) >= 0)
+        if (const auto key = windows::gridKeyFor(keyPress(wParam, lParam)))
             form1_.Grid_KeyDown(*key);
         return 0;
     case WM_SETFOCUS:

@@ -6,7 +6,6 @@
 
 #include "platform/win32/convert.h"
 #include "windows/form1.h"
-#include "windows/grid_line.h"
 
 namespace platform::win32 {
 
@@ -55,38 +54,30 @@ void fillFrame(HDC dc, RECT rect, int thickness, COLORREF colour)
     DeleteObject(brush);
 }
 
-board::Rgb systemRgb(int index)
-{
-    const COLORREF colour = GetSysColor(index);
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
-
 }  // namespace
+
+windows::PanelLook PanelWidget::look() const
+{
+    // The main window itself holds the keyboard focus for the grid.
+    return windows::lookOf(form1_, panel_, desktopColours(), GetFocus() == GetParent(handle()));
+}
 
 void PanelWidget::paint(HDC dc, const RECT& client)
 {
-    HBRUSH fill = CreateSolidBrush(toColorRef(form1_.board().colour(panel_)));
+    const windows::PanelLook shown = look();
+    HBRUSH fill = CreateSolidBrush(toColorRef(shown.fill));
     FillRect(dc, &client, fill);
     DeleteObject(fill);
-    // A one-pixel outline; neighbours overlap by that pixel, so the grid lines are single.
-    const board::Rgb line =
-        windows::gridLineColour(systemRgb(COLOR_BTNFACE), systemRgb(COLOR_BTNSHADOW), systemRgb(COLOR_BTNTEXT));
-    fillFrame(dc, client, 1, RGB(line.red, line.green, line.blue));
-    if (focused() && form1_.cursor().shown()) {
+    fillFrame(dc, client, 1, toColorRef(shown.outline));
+    if (shown.ringShown) {
         const RECT inside{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
-        const int ring = toPixels(windows::kCursorRingWidth, GetDpiForWindow(handle()));
-        fillFrame(dc, inside, ring, GetSysColor(COLOR_HIGHLIGHT));
+        fillFrame(dc, inside, toPixels(shown.ringWidthTwips, GetDpiForWindow(handle())), toColorRef(shown.ring));
     }
-}
-
-bool PanelWidget::focused() const
-{
-    return form1_.cursor().panel() == panel_ && GetFocus() == GetParent(handle());
 }
 
 std::wstring PanelWidget::accessibleName() const
 {
-    return toWide(windows::panelName(panel_));
+    return toWide(look().name);
 }
 
 long PanelWidget::accessibleRole() const
@@ -96,10 +87,11 @@ long PanelWidget::accessibleRole() const
 
 long PanelWidget::accessibleState() const
 {
+    const windows::PanelLook described = look();
     long state = STATE_SYSTEM_FOCUSABLE;
-    if (form1_.board().colour(panel_) == board::Colour::Red)
+    if (described.checked)
         state |= STATE_SYSTEM_CHECKED;
-    if (focused())
+    if (described.focused)
         state |= STATE_SYSTEM_FOCUSED;
     return state;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/grid.h"
+#include "windows/panel_look.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/window.h"
 
@@ -19,6 +20,8 @@ public:
     PanelWidget(board::Panel panel, windows::Form1& form1, HWND parent, HINSTANCE instance);
 
     void repaint() { InvalidateRect(handle(), nullptr, FALSE); }
+    // How the panel shows now, to the eye and to assistive technology.
+    windows::PanelLook look() const;
 
     std::wstring accessibleName() const override;
     long accessibleRole() const override;
@@ -31,9 +34,6 @@ protected:
     void paint(HDC dc, const RECT& client) override;
 
 private:
-    // The keyboard cursor is here and the grid has the focus.
-    bool focused() const;
-
     board::Panel panel_;
     windows::Form1& form1_;
     bool pressed_ = false;
