@@ -95,16 +95,6 @@ inline void whenBoxOpens(const std::function<void(QMessageBox*)>& check)
     });
 }
 
-// Runs the application's event loop until the game ends it, or fails after a few seconds.
-inline int runUntilProgramEnds()
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(5000);
-    return QApplication::exec();
-}
-
 // For a test's cleanup(): every window the test opened is gone.
 inline void verifyNoWindowLeft()
 {

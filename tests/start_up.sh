@@ -87,11 +87,11 @@ check "a hard limit of 8 open files is refused" answers --line 1 \
 check "a hard limit of 20 open files is refused off X11" answers --line 1 \
     "panelflip: only 20 files may be open at once; the game needs 28" \
     env QT_QPA_PLATFORM=offscreen bash -c 'ulimit -n 20; exec "$0"' "$game"
-# AddressSanitizer's runtime must come first among the libraries; here it need not.
-check "a soft limit that cannot be raised is judged as it stands" answers --line 1 \
-    "panelflip: only 12 files may be open at once; the game needs 16" \
-    env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 \
-    bash -c 'ulimit -Sn 12; LD_PRELOAD=$1 exec "$0"' "$game" "$refuse_setrlimit"
+# A library preloaded ahead of AddressSanitizer's runtime breaks it, so only the
+# other builds try this.
+[ "${ADDRESS_SANITIZER:-0}" = 0 ] && check "a soft limit that cannot be raised is judged as it stands" \
+    answers --line 1 "panelflip: only 12 files may be open at once; the game needs 16" \
+    env QT_QPA_PLATFORM=offscreen bash -c 'ulimit -Sn 12; LD_PRELOAD=$1 exec "$0"' "$game" "$refuse_setrlimit"
 
 # An X server with a 24-bit screen, an 8-bit one and a 15-bit one.
 start_x_session 1024x768 -screen 1 800x600x8 -screen 2 800x600x15

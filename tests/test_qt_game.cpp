@@ -28,8 +28,6 @@ private slots:
     void mainWindowIsTheFixedPanelGrid();
     void mainWindowCarriesTheGameIcon();
     void installedIconReplacesTheCompiledOne();
-    void panelsSitOnTheirTwipsPlaces_data();
-    void panelsSitOnTheirTwipsPlaces();
     void panelsPaintRedOrButtonFace();
     void buttonFaceFollowsThePalette();
     void mouseClickTogglesThePanelsSet_data();
@@ -40,8 +38,6 @@ private slots:
     void newGameDealsAgain();
     void helpBoxesAreModalWithOkOnly_data();
     void helpBoxesAreModalWithOkOnly();
-    void quitMenuEndsTheProgram();
-    void closingTheMainWindowEndsTheProgram();
 };
 
 void QtGameTest::cleanup()
@@ -92,25 +88,6 @@ void QtGameTest::installedIconReplacesTheCompiledOne()
     QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().pixelColor(16, 16), QColor(Qt::blue));
     // Sizes not installed still come from the icon compiled in.
     QVERIFY(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8).red() > 200);
-}
-
-void QtGameTest::panelsSitOnTheirTwipsPlaces_data()
-{
-    QTest::addColumn<int>("panel");
-    QTest::addColumn<QRect>("pixels");
-    QTest::newRow("Picture1") << 1 << QRect(0, 0, 65, 57);
-    QTest::newRow("Picture4") << 4 << QRect(192, 0, 65, 57);
-    QTest::newRow("Picture13") << 13 << QRect(0, 168, 65, 57);
-    QTest::newRow("Picture21") << 21 << QRect(256, 0, 65, 57);
-    QTest::newRow("Picture25 reaches the far corner") << 25 << QRect(256, 224, 65, 57);
-}
-
-void QtGameTest::panelsSitOnTheirTwipsPlaces()
-{
-    QFETCH(int, panel);
-    QFETCH(QRect, pixels);
-    ScriptedGame game(kMixed);
-    QCOMPARE(game.panel(panel)->geometry(), pixels);
 }
 
 void QtGameTest::panelsPaintRedOrButtonFace()
@@ -247,22 +224,6 @@ void QtGameTest::helpBoxesAreModalWithOkOnly()
     game.action(item.toLatin1().constData())->trigger();
     QVERIFY(checked);
     QVERIFY(game.mainWindow().isVisible());
-}
-
-void QtGameTest::quitMenuEndsTheProgram()
-{
-    ScriptedGame game(kMixed);
-    QTimer::singleShot(0, [&game] { game.action("mnuQuit")->trigger(); });
-    QCOMPARE(runUntilProgramEnds(), 0);
-    QVERIFY(!game.mainWindow().isVisible());
-}
-
-void QtGameTest::closingTheMainWindowEndsTheProgram()
-{
-    ScriptedGame game(kMixed);
-    QTimer::singleShot(0, [&game] { game.mainWindow().close(); });
-    QCOMPARE(runUntilProgramEnds(), 0);
-    QVERIFY(!game.mainWindow().isVisible());
 }
 
 QTEST_MAIN(QtGameTest)

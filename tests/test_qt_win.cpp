@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QThread>
 
 #include "scripted_game.h"
 
@@ -39,33 +38,13 @@ class QtWinTest : public QObject {
 private slots:
     void cleanup() { verifyNoWindowLeft(); }
 
-    void winScreenCoversTheMovedMainWindowWithTheNextBoardBehind();
     void winScreenShowsPictureWordsAndButtons();
-    void escapeDoesNotCloseTheWinScreen();
     void dealThatComesOutSolvedWinsWithoutAClick();
     void winWhileTheWinScreenIsOpenReusesIt();
-    void playAgainDestroysTheWinScreenAndFocusesTheMainWindow();
-    void quitOnTheWinScreenEndsTheProgram();
-    void closingTheMainWindowWithTheWinScreenOpenEndsTheProgram();
     void winWhileAMessageBoxIsOpenStillShowsTheWinScreen();
     void unsolvedBoardStopsThePoll();
     void pictureThatWillNotDecodeLeavesWordsAndButtons();
-    void closingTheWinScreenHidesItUntilTheNextWin();
-    void enablingTheRunningTimerKeepsItsRhythm();
 };
-
-void QtWinTest::winScreenCoversTheMovedMainWindowWithTheNextBoardBehind()
-{
-    ScriptedGame game(kOneClickFromRed);
-    QVERIFY(QTest::qWaitForWindowExposed(&game.mainWindow()));
-    game.mainWindow().move(137, 91);
-    QWidget* splash = win(game);
-    QVERIFY(splash);
-    QCOMPARE(splash->frameGeometry(), game.winScreenFrame());
-    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
-    QVERIFY(splash->isEnabled());
-    QVERIFY2(game.mainWindow().isEnabled(), "the win screen is modeless");
-}
 
 void QtWinTest::winScreenShowsPictureWordsAndButtons()
 {
@@ -102,17 +81,6 @@ void QtWinTest::winScreenShowsPictureWordsAndButtons()
     QCOMPARE(playAgain->nextInFocusChain(), quit);
 }
 
-void QtWinTest::escapeDoesNotCloseTheWinScreen()
-{
-    ScriptedGame game(kOneClickFromRed);
-    QWidget* splash = win(game);
-    QVERIFY(splash);
-    QTest::keyClick(splash, Qt::Key_Escape);
-    QTest::keyClick(splash, Qt::Key_Return);
-    QVERIFY(splash->isVisible());
-    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
-}
-
 void QtWinTest::dealThatComesOutSolvedWinsWithoutAClick()
 {
     ScriptedGame game(uniformBoard(Colour::Red));
@@ -131,43 +99,6 @@ void QtWinTest::winWhileTheWinScreenIsOpenReusesIt()
     QTRY_COMPARE(boardText(game.form1.board()), boardText(kNext));
     QCOMPARE(game.splash(), first.data());
     QCOMPARE(first->frameGeometry(), game.winScreenFrame());
-}
-
-void QtWinTest::playAgainDestroysTheWinScreenAndFocusesTheMainWindow()
-{
-    ScriptedGame game(kOneClickFromRed);
-    QPointer<QWidget> first = win(game);
-    QVERIFY(first);
-    game.playAgain();
-    QVERIFY(!first->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(first.isNull(), "Play Again unloads the win screen");
-    QTRY_COMPARE(QApplication::activeWindow(), &game.mainWindow());
-    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
-
-    dealSolvedBoard(game, Colour::Red);
-    QVERIFY(game.waitForWinScreen());
-}
-
-void QtWinTest::quitOnTheWinScreenEndsTheProgram()
-{
-    ScriptedGame game(kOneClickFromRed);
-    QWidget* splash = win(game);
-    QVERIFY(splash);
-    QTimer::singleShot(0, [splash] { splash->findChild<QPushButton*>("Command2")->click(); });
-    QCOMPARE(runUntilProgramEnds(), 0);
-    QVERIFY(!game.mainWindow().isVisible());
-    QVERIFY(!splash->isVisible());
-}
-
-void QtWinTest::closingTheMainWindowWithTheWinScreenOpenEndsTheProgram()
-{
-    ScriptedGame game(kOneClickFromRed);
-    QWidget* splash = win(game);
-    QVERIFY(splash);
-    QTimer::singleShot(0, [&game] { game.mainWindow().close(); });
-    QCOMPARE(runUntilProgramEnds(), 0);
-    QVERIFY(!splash->isVisible());
 }
 
 void QtWinTest::winWhileAMessageBoxIsOpenStillShowsTheWinScreen()
@@ -210,36 +141,6 @@ void QtWinTest::pictureThatWillNotDecodeLeavesWordsAndButtons()
         QVERIFY(splash->findChild<QPushButton*>(name)->isVisible());
     game.playAgain();
     QVERIFY(!splash->isVisible());
-}
-
-void QtWinTest::closingTheWinScreenHidesItUntilTheNextWin()
-{
-    ScriptedGame game(kOneClickFromRed);
-    QWidget* splash = win(game);
-    QVERIFY(splash);
-    // As the window manager asks, for Alt+F4.
-    splash->windowHandle()->close();
-    QVERIFY(!splash->isVisible());
-    QVERIFY(game.mainWindow().isVisible());
-    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
-
-    game.mainWindow().move(60, 70);
-    dealSolvedBoard(game, Colour::Red);
-    QVERIFY(game.waitForWinScreen());
-    QCOMPARE(game.splash()->frameGeometry(), game.winScreenFrame());
-}
-
-void QtWinTest::enablingTheRunningTimerKeepsItsRhythm()
-{
-    ScriptedGame game(kNext);
-    auto* timer = game.mainWindow().findChild<QTimer*>("Timer1");
-    QVERIFY(timer);
-    game.runtime.setTimerEnabled(true);
-    // Due by now, with no event handled to deliver the tick: enabling it again must
-    // leave it due, not start its period over.
-    QThread::msleep(5);
-    game.runtime.setTimerEnabled(true);
-    QCOMPARE(timer->remainingTime(), 0);
 }
 
 QTEST_MAIN(QtWinTest)

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <span>
 #include <string>
@@ -16,6 +19,7 @@
 #include "board_text.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/win32_runtime.h"
+#include "runtime_contract.h"
 #include "scripted_draws.h"
 #include "windows/form1.h"
 #include "windows/frm_splash.h"
@@ -23,6 +27,7 @@
 using board::Board;
 using board::Colour;
 using namespace fixtures;
+using platform::PixelRect;
 
 namespace {
 
@@ -31,69 +36,6 @@ std::wstring textOf(HWND window)
     wchar_t text[256] = {};
     GetWindowTextW(window, text, 256);
     return text;
-}
-
-// The real game on the Win32 back end, its draws scripted.
-struct Win32Game {
-    Scripted<platform::win32::Win32Runtime> runtime{GetModuleHandleW(nullptr)};
-    windows::Form1 form1{runtime};
-    windows::FrmSplash frmSplash{runtime};
-
-    void start(const Board& first)
-    {
-        runtime.script(first);
-        runtime.start(form1, frmSplash);
-    }
-
-    HWND mainWindow() { return runtime.mainWindow().handle(); }
-    // Found as any program finds it: the top-level window of its class.
-    static HWND winScreen() { return FindWindowW(L"frmSplash", nullptr); }
-    static bool winScreenShown() { return winScreen() && IsWindowVisible(winScreen()); }
-
-    // Handles messages until `condition` holds, for at most five seconds.
-    bool runUntil(const std::function<bool()>& condition)
-    {
-        for (const DWORD begin = GetTickCount(); GetTickCount() - begin < 5000; Sleep(1)) {
-            runtime.processMessages();
-            if (condition())
-                return true;
-        }
-        return condition();
-    }
-
-    // Key presses, as the system sends them to the window with the keyboard focus.
-    void press(std::initializer_list<WPARAM> keys)
-    {
-        for (const WPARAM key : keys) {
-            SendMessageW(GetFocus(), WM_KEYDOWN, key, 1);
-            SendMessageW(GetFocus(), WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
-        }
-    }
-
-    // A left click in the middle of the panel, as the mouse sends it.
-    void click(board::Panel panel)
-    {
-        HWND widget = GetDlgItem(mainWindow(), panel);
-        SendMessageW(widget, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-        SendMessageW(widget, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-    }
-};
-
-struct OnWin32 : Win32Game, testing::Test {};
-
-TEST_F(OnWin32, ClickTogglesThePanelsSetAndAWinShowsTheWinScreenOverTheMainWindow)
-{
-    start(kOneClickFromRed);
-    runtime.script(kNext);
-    click(7);
-    ASSERT_TRUE(runUntil(winScreenShown));
-    EXPECT_EQ(rowsOf(form1.board()), rowsOf(kNext));
-    RECT splash;
-    RECT main;
-    GetWindowRect(winScreen(), &splash);
-    GetWindowRect(mainWindow(), &main);
-    EXPECT_TRUE(EqualRect(&splash, &main));
-    EXPECT_EQ(GetWindow(winScreen(), GW_OWNER), mainWindow());
 }
 
 // What assistive technology reads of a window's client area.
@@ -138,6 +80,206 @@ Described describe(HWND window)
     return described;
 }
 
+// The real game on the Win32 back end, its draws scripted, driven with the
+// messages a person's input would send.
+class Win32Driver {
+public:
+    Win32Driver() : game_(std::in_place) {}
+    Win32Driver(const Win32Driver&) = delete;
+    Win32Driver& operator=(const Win32Driver&) = delete;
+
+    // Every window the game opened goes with it.
+    ~Win32Driver()
+    {
+        HWND splash = winScreen();
+        game_.reset();
+        EXPECT_FALSE(main_ && IsWindow(main_)) << "the main window was left open";
+        EXPECT_FALSE(splash && IsWindow(splash)) << "the win screen was left open";
+    }
+
+    void start(const Board& first)
+    {
+        runtime().script(first);
+        runtime().start(game_->form1, game_->frmSplash);
+        main_ = runtime().mainWindow().handle();
+    }
+    void script(const Board& next) { runtime().script(next); }
+    windows::Form1& form1() { return game_->form1; }
+    Scripted<platform::win32::Win32Runtime>& runtime() { return game_->runtime; }
+    int dpi() { return static_cast<int>(GetDpiForWindow(mainWindow())); }
+    HWND mainWindow() { return main_; }
+    // Found as any program finds it: the top-level window of its class.
+    static HWND winScreen() { return FindWindowW(L"frmSplash", nullptr); }
+
+    // A left click in the middle of the panel, as the mouse sends it.
+    void click(board::Panel panel)
+    {
+        HWND widget = GetDlgItem(mainWindow(), panel);
+        RECT client;
+        GetClientRect(widget, &client);
+        const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+        SendMessageW(widget, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        SendMessageW(widget, WM_LBUTTONUP, 0, middle);
+    }
+    // A key as the system sends it to the window with the keyboard focus, with the
+    // modifiers held in the keyboard's state; with Alt it is a system key.
+    void press(windows::KeyPress key)
+    {
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        BYTE held[256];
+        std::copy(std::begin(state), std::end(state), std::begin(held));
+        held[VK_CONTROL] = key.control ? 0x80 : 0;
+        held[VK_MENU] = key.alt ? 0x80 : 0;
+        held[VK_LWIN] = key.logo ? 0x80 : 0;
+        SetKeyboardState(held);
+        const LPARAM flags = 1 | (key.repeat ? 1 << 30 : 0) | (key.alt ? 1 << 29 : 0);
+        HWND focus = GetFocus() ? GetFocus() : mainWindow();
+        SendMessageW(focus, key.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey(key.key), flags);
+        SendMessageW(focus, key.alt ? WM_SYSKEYUP : WM_KEYUP, virtualKey(key.key), flags | (1u << 30) | (1u << 31));
+        SetKeyboardState(state);
+    }
+    // The main window itself is the grid's one focus stop: there is nowhere else in it to be.
+    void moveFocusOutOfTheGrid() {}
+    void chooseMenuItem(std::string_view caption)
+    {
+        HMENU bar = GetMenu(mainWindow());
+        for (int menu = 0; menu < GetMenuItemCount(bar); ++menu) {
+            HMENU popup = GetSubMenu(bar, menu);
+            for (int item = 0; item < GetMenuItemCount(popup); ++item) {
+                wchar_t text[64] = {};
+                GetMenuStringW(popup, static_cast<UINT>(item), text, 64, MF_BYPOSITION);
+                if (std::wstring(text) == std::wstring(caption.begin(), caption.end()))
+                    SendMessageW(mainWindow(), WM_COMMAND, GetMenuItemID(popup, item), 0);
+            }
+        }
+    }
+
+    // Handles messages until `condition` holds, for at most five seconds.
+    bool runUntil(const std::function<bool()>& condition)
+    {
+        for (const DWORD begin = GetTickCount(); GetTickCount() - begin < 5000; Sleep(1)) {
+            runtime().processMessages();
+            if (condition())
+                return true;
+        }
+        return condition();
+    }
+    void handleWaitingEvents() { runtime().processMessages(); }
+    int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
+    {
+        act();
+        for (const DWORD begin = GetTickCount(); GetTickCount() - begin < static_cast<DWORD>(milliseconds); Sleep(1)) {
+            if (const std::optional<int> status = runtime().processMessages())
+                return *status;
+        }
+        return -1;
+    }
+
+    void moveMainWindow(int left, int top)
+    {
+        SetWindowPos(mainWindow(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    PixelRect mainFrame() { return frameOf(mainWindow()); }
+    PixelRect winScreenFrame() { return frameOf(winScreen()); }
+    PixelRect panelPlace(board::Panel panel) { return placeIn(mainWindow(), GetDlgItem(mainWindow(), panel)); }
+    PixelRect winScreenChild(const char* name)
+    {
+        const std::string_view control = name;
+        HWND child = control == "Label1" ? FindWindowExW(winScreen(), nullptr, L"STATIC", nullptr)
+                                         : GetDlgItem(winScreen(), control == "Command1" ? 101 : 102);
+        return placeIn(winScreen(), child);
+    }
+
+    bool mainWindowShown() { return IsWindow(main_) && IsWindowVisible(main_); }
+    bool winScreenLoaded() { return winScreen() != nullptr; }
+    bool winScreenShown() { return winScreen() && IsWindowVisible(winScreen()); }
+    // Alt+F4, or a click on the close button, as the system sends it.
+    void closeWinScreenThroughWindowSystem() { PostMessageW(winScreen(), WM_SYSCOMMAND, SC_CLOSE, 0); }
+    void closeMainWindowThroughWindowSystem() { PostMessageW(mainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }
+    // Posted, so that the win screen's dialog navigation sees it as it sees a real key.
+    void pressOnWinScreen(WinScreenKey key)
+    {
+        const WPARAM code = key == WinScreenKey::Space ? VK_SPACE : key == WinScreenKey::Return ? VK_RETURN : VK_ESCAPE;
+        PostMessageW(GetFocus(), WM_KEYDOWN, code, 1);
+        PostMessageW(GetFocus(), WM_KEYUP, code, 1 | (1u << 30) | (1u << 31));
+    }
+    void clickWinScreenButton(const char* name)
+    {
+        SendMessageW(GetDlgItem(winScreen(), std::string_view(name) == "Command1" ? 101 : 102), BM_CLICK, 0, 0);
+    }
+    bool playAgainHasFocus() { return GetFocus() == GetDlgItem(winScreen(), 101); }
+    bool gridHasFocus() { return GetFocus() == mainWindow(); }
+    PanelReading readPanel(board::Panel panel);
+
+private:
+    struct Game {
+        Scripted<platform::win32::Win32Runtime> runtime{GetModuleHandleW(nullptr)};
+        windows::Form1 form1{runtime};
+        windows::FrmSplash frmSplash{runtime};
+    };
+
+    static WPARAM virtualKey(windows::KeyPress::Key key)
+    {
+        using Key = windows::KeyPress::Key;
+        switch (key) {
+        case Key::Left: return VK_LEFT;
+        case Key::Right: return VK_RIGHT;
+        case Key::Up: return VK_UP;
+        case Key::Down: return VK_DOWN;
+        case Key::Tab: return VK_TAB;
+        case Key::Space: return VK_SPACE;
+        case Key::Return: return VK_RETURN;
+        case Key::Other: return 'A';
+        }
+        return 0;
+    }
+    static PixelRect frameOf(HWND window)
+    {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    }
+    // Where `child` sits in `window`'s client area.
+    static PixelRect placeIn(HWND window, HWND child)
+    {
+        RECT rect;
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    }
+
+    std::optional<Game> game_;
+    HWND main_ = nullptr;
+};
+
+PanelReading Win32Driver::readPanel(board::Panel panel)
+{
+    const Described read = describe(GetDlgItem(mainWindow(), panel));
+    return {std::string(read.name.begin(), read.name.end()), (read.state & STATE_SYSTEM_CHECKED) != 0,
+            (read.state & STATE_SYSTEM_FOCUSED) != 0};
+}
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, RuntimeContract, Win32Driver);
+
+struct OnWin32 : testing::Test {
+    Win32Driver game;
+
+    void win()
+    {
+        game.script(kNext);
+        game.click(7);
+        ASSERT_TRUE(game.runUntil([this] { return game.winScreenShown(); }));
+    }
+};
+
+TEST_F(OnWin32, WinScreenIsOwnedByTheMainWindow)
+{
+    game.start(kOneClickFromRed);
+    win();
+    EXPECT_EQ(GetWindow(Win32Driver::winScreen(), GW_OWNER), game.mainWindow());
+}
+
 // The events assistive technology hears while it lives, as "event window".
 std::vector<std::pair<DWORD, HWND>> heard;
 
@@ -170,49 +312,41 @@ struct Listener {
 
 TEST_F(OnWin32, KeysPlayAWholeGameAsTheMouseDoes)
 {
-    start(kOneClickFromRed);
-    runtime.script(kNext);
-    ASSERT_EQ(GetFocus(), mainWindow());
+    using Key = windows::KeyPress::Key;
+    game.start(kOneClickFromRed);
+    game.script(kNext);
+    ASSERT_EQ(GetFocus(), game.mainWindow());
     const Listener listener;
-    press({VK_DOWN, VK_RIGHT, VK_RIGHT});
-    runtime.processMessages();
-    EXPECT_EQ(rowsOf(form1.board()), rowsOf(kOneClickFromRed)) << "arrows only move the cursor";
-    EXPECT_EQ(Listener::windowsOf(EVENT_OBJECT_FOCUS).back(), GetDlgItem(mainWindow(), 7));
-    press({VK_SPACE});
-    ASSERT_TRUE(runUntil(winScreenShown));
-    EXPECT_EQ(rowsOf(form1.board()), rowsOf(kNext));
+    for (const Key key : {Key::Down, Key::Right, Key::Right})
+        game.press({key});
+    game.handleWaitingEvents();
+    EXPECT_EQ(rowsOf(game.form1().board()), rowsOf(kOneClickFromRed)) << "arrows only move the cursor";
+    EXPECT_EQ(Listener::windowsOf(EVENT_OBJECT_FOCUS).back(), GetDlgItem(game.mainWindow(), 7));
+    game.press({Key::Space});
+    ASSERT_TRUE(game.runUntil([this] { return game.winScreenShown(); }));
+    EXPECT_EQ(rowsOf(game.form1().board()), rowsOf(kNext));
 
     // Play Again has the focus; Space presses it. (Wine shows focus rings from the
     // start, so whether the ring shows cannot be told apart here.)
-    HWND playAgain = GetDlgItem(winScreen(), 101);
-    EXPECT_EQ(GetFocus(), playAgain);
-    PostMessageW(playAgain, WM_KEYDOWN, VK_SPACE, 1);
-    PostMessageW(playAgain, WM_KEYUP, VK_SPACE, 1 | (1u << 30) | (1u << 31));
-    ASSERT_TRUE(runUntil([] { return winScreen() == nullptr; }));
-    EXPECT_EQ(GetFocus(), mainWindow());
-    EXPECT_EQ(form1.cursor().panel(), 7) << "the cursor stays where the game was won";
+    game.pressOnWinScreen(WinScreenKey::Space);
+    ASSERT_TRUE(game.runUntil([this] { return !game.winScreenLoaded(); }));
+    EXPECT_EQ(GetFocus(), game.mainWindow());
+    EXPECT_EQ(game.form1().cursor().panel(), 7) << "the cursor stays where the game was won";
 }
 
-struct PanelCase {
-    const char* name;
-    board::Panel panel;
-    const wchar_t* accessibleName;
+class PanelsToAssistiveTechnology : public testing::TestWithParam<board::Panel> {
+protected:
+    Win32Driver game;
 };
 
-class PanelsToAssistiveTechnology : public Win32Game, public testing::TestWithParam<PanelCase> {};
-
-// Each panel is a check box named by its place, checked when red; its default
-// action clicks it, and every panel that click toggles is announced.
+// Each panel's default action clicks it, and every panel that click toggles is announced.
 TEST_P(PanelsToAssistiveTechnology, AreCheckBoxesWhoseActionClicks)
 {
-    const PanelCase& tested = GetParam();
-    start(kNext);
-    HWND panel = GetDlgItem(mainWindow(), tested.panel);
+    const board::Panel tested = GetParam();
+    game.start(kNext);
+    HWND panel = GetDlgItem(game.mainWindow(), tested);
     const Described before = describe(panel);
-    EXPECT_EQ(before.name, tested.accessibleName);
     EXPECT_EQ(before.role, ROLE_SYSTEM_CHECKBUTTON);
-    EXPECT_EQ((before.state & STATE_SYSTEM_CHECKED) != 0, kNext.colour(tested.panel) == Colour::Red);
-    EXPECT_EQ((before.state & STATE_SYSTEM_FOCUSED) != 0, tested.panel == 1) << "the cursor starts at the top left";
     EXPECT_EQ(before.defaultAction, L"Toggle");
 
     const Listener listener;
@@ -224,36 +358,32 @@ TEST_P(PanelsToAssistiveTechnology, AreCheckBoxesWhoseActionClicks)
     EXPECT_EQ(accessible->accDoDefaultAction(self), S_OK);
     accessible->Release();
     Board clicked = kNext;
-    clicked.click(tested.panel);
-    EXPECT_EQ(rowsOf(form1.board()), rowsOf(clicked));
+    clicked.click(tested);
+    EXPECT_EQ(rowsOf(game.form1().board()), rowsOf(clicked));
     EXPECT_NE(describe(panel).state & STATE_SYSTEM_CHECKED, before.state & STATE_SYSTEM_CHECKED);
-    runtime.processMessages();
-    const std::span<const board::Panel> set = board::toggleSet(tested.panel);
+    game.handleWaitingEvents();
+    const std::span<const board::Panel> set = board::toggleSet(tested);
     std::vector<HWND> toggled(set.size());
-    std::ranges::transform(set, toggled.begin(), [this](board::Panel each) { return GetDlgItem(mainWindow(), each); });
+    std::ranges::transform(set, toggled.begin(), [this](board::Panel each) { return GetDlgItem(game.mainWindow(), each); });
     EXPECT_EQ(Listener::windowsOf(EVENT_OBJECT_STATECHANGE), toggled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Accessibility, PanelsToAssistiveTechnology,
-                         testing::Values(PanelCase{"TopLeft", 1, L"Row 1, column 1"},
-                                         PanelCase{"Middle", 7, L"Row 2, column 3"},
-                                         PanelCase{"FifthColumn", 22, L"Row 2, column 5"},
-                                         PanelCase{"BottomRight", 25, L"Row 5, column 5"}),
-                         [](const testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Accessibility, PanelsToAssistiveTechnology, testing::Values(1, 7, 22, 25),
+                         [](const testing::TestParamInfo<board::Panel>& info) {
+                             return "Picture" + std::to_string(info.param);
+                         });
 
 TEST_F(OnWin32, WinScreenIsAnnouncedAsAnAlert)
 {
-    start(kOneClickFromRed);
-    runtime.script(kNext);
+    game.start(kOneClickFromRed);
     const Listener listener;
-    click(7);
-    ASSERT_TRUE(runUntil(winScreenShown));
-    runtime.processMessages();
-    EXPECT_EQ(Listener::windowsOf(EVENT_SYSTEM_ALERT), std::vector<HWND>{winScreen()});
-    const Described alert = describe(winScreen());
+    win();
+    game.handleWaitingEvents();
+    EXPECT_EQ(Listener::windowsOf(EVENT_SYSTEM_ALERT), std::vector<HWND>{Win32Driver::winScreen()});
+    const Described alert = describe(Win32Driver::winScreen());
     EXPECT_EQ(alert.name, L"A winner is you!");
     EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
-    EXPECT_EQ(describe(GetDlgItem(winScreen(), 101)).name, L"Play Again");
+    EXPECT_EQ(describe(GetDlgItem(Win32Driver::winScreen(), 101)).name, L"Play Again");
 }
 
 // The side of a square icon, in pixels.
@@ -271,62 +401,14 @@ int sizeOf(HICON icon)
 
 TEST_F(OnWin32, MainWindowShowsTheGameIconAtItsDpi)
 {
-    start(kNext);
-    const UINT dpi = GetDpiForWindow(mainWindow());
-    EXPECT_NE(GetClassLongPtrW(mainWindow(), GCLP_HICON), 0);
+    game.start(kNext);
+    const UINT dpi = GetDpiForWindow(game.mainWindow());
+    EXPECT_NE(GetClassLongPtrW(game.mainWindow(), GCLP_HICON), 0);
     const auto icon = [this](WPARAM which) {
-        return reinterpret_cast<HICON>(SendMessageW(mainWindow(), WM_GETICON, which, 0));
+        return reinterpret_cast<HICON>(SendMessageW(game.mainWindow(), WM_GETICON, which, 0));
     };
     EXPECT_EQ(sizeOf(icon(ICON_SMALL)), GetSystemMetricsForDpi(SM_CXSMICON, dpi));
     EXPECT_EQ(sizeOf(icon(ICON_BIG)), GetSystemMetricsForDpi(SM_CXICON, dpi));
-}
-
-TEST_F(OnWin32, ClosingTheWinScreenHidesItUntilTheNextWin)
-{
-    start(kOneClickFromRed);
-    runtime.script(kNext);
-    click(7);
-    ASSERT_TRUE(runUntil(winScreenShown));
-    // Alt+F4 on the win screen, as the system sends it.
-    PostMessageW(winScreen(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_TRUE(runUntil([] { return !winScreenShown(); }));
-    EXPECT_TRUE(IsWindowVisible(mainWindow()));
-
-    SetWindowPos(mainWindow(), nullptr, 60, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    runtime.script(uniformBoard(Colour::Red));
-    runtime.script(kNext);
-    form1.mnuNew_Click();
-    ASSERT_TRUE(runUntil(winScreenShown)) << "no win screen after it was closed once";
-    RECT splash;
-    RECT main;
-    GetWindowRect(winScreen(), &splash);
-    GetWindowRect(mainWindow(), &main);
-    EXPECT_TRUE(EqualRect(&splash, &main));
-}
-
-TEST_F(OnWin32, PlayAgainDestroysTheWinScreen)
-{
-    start(kOneClickFromRed);
-    runtime.script(kNext);
-    click(7);
-    ASSERT_TRUE(runUntil(winScreenShown));
-    SendMessageW(winScreen(), WM_COMMAND, MAKEWPARAM(101, BN_CLICKED), 0);
-    ASSERT_TRUE(runUntil([] { return winScreen() == nullptr; }));
-    EXPECT_EQ(rowsOf(form1.board()), rowsOf(kNext));
-}
-
-TEST_F(OnWin32, EnablingTheRunningTimerKeepsItsRhythm)
-{
-    start(kNext);
-    runtime.script(uniformBoard(Colour::Red));
-    runtime.script(kNext);
-    form1.mnuNew_Click();
-    // Enabled again and again, faster than it ticks: were each enable to start the
-    // period over, the tick that finds the win would never come.
-    EXPECT_TRUE(runUntil([this] {
-        runtime.setTimerEnabled(true);
-        return winScreenShown();
-    }));
 }
 
 // The title of the message box that opens next, once it is closed again.
@@ -345,9 +427,9 @@ void CALLBACK closeMessageBox(HWND /*window*/, UINT /*message*/, UINT_PTR timer,
 // What choosing menu command `id` does, in a game of its own.
 std::wstring effectOfCommand(UINT id)
 {
-    Win32Game game;
+    Win32Driver game;
     game.start(kNext);
-    game.runtime.script(uniformBoard(Colour::ButtonFace));
+    game.script(uniformBoard(Colour::ButtonFace));
     boxTitle.clear();
     SetTimer(nullptr, 0, 20, closeMessageBox);
     // As a click on the item sends it; a box runs its own loop until it is closed.
@@ -357,18 +439,18 @@ std::wstring effectOfCommand(UINT id)
         effect = L"box " + boxTitle;
     else if (!IsWindow(game.mainWindow()))
         effect = L"ended";
-    else if (game.form1.board().isAll(Colour::ButtonFace))
+    else if (game.form1().board().isAll(Colour::ButtonFace))
         effect = L"dealt";
     // Takes the program's end (WM_QUIT) out of the queue, where it would close the next box.
-    game.runtime.processMessages();
+    game.handleWaitingEvents();
     return effect;
 }
 
 TEST_F(OnWin32, MenuBarHasTheItemsOfTheTableAndEachRunsItsHandler)
 {
-    start(kNext);
+    game.start(kNext);
     std::vector<std::wstring> shown;
-    HMENU bar = GetMenu(mainWindow());
+    HMENU bar = GetMenu(game.mainWindow());
     ASSERT_TRUE(bar);
     for (int menu = 0; menu < GetMenuItemCount(bar); ++menu) {
         wchar_t caption[64] = {};

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QTimer>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
@@ -42,6 +43,12 @@ MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : o
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     drawOwnTitleBarOnWayland(*this);
 
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1);
+    timer1_->setTimerType(Qt::PreciseTimer);
+    connect(timer1_, &QTimer::timeout, this, [&form1] { form1.Timer1_Timer(); });
+
     grid_ = new GridWidget(form1, this);
     setCentralWidget(grid_);
     buildMenuBar(form1);
@@ -65,6 +72,15 @@ void MainWindow::buildMenuBar(windows::Form1& form1)
                 connect(action, &QAction::triggered, this, [&form1, click = item.click] { (form1.*click)(); });
         }
     }
+}
+
+void MainWindow::setTimerEnabled(bool enabled)
+{
+    // Enabling a running timer keeps its rhythm rather than starting the period over.
+    if (!enabled)
+        timer1_->stop();
+    else if (!timer1_->isActive())
+        timer1_->start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include "platform/qt/accessibility.h"
 #include "platform/qt/convert.h"
@@ -42,8 +41,8 @@ QIcon applicationIcon()
 
 }  // namespace
 
-QtRuntime::QtRuntime(QByteArray splashPicture)
-    : splashPicture_(std::make_unique<SplashPicture>(std::move(splashPicture)))
+QtRuntime::QtRuntime(QByteArray splashPicture, WinScreenKind winScreenKind)
+    : splashPicture_(std::make_unique<SplashPicture>(std::move(splashPicture))), winScreenKind_(winScreenKind)
 {
 }
 
@@ -58,12 +57,6 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     installAccessibility();
     frmSplash_ = &frmSplash;
     mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); });
-    // Timer1 belongs to the main window and goes with it.
-    timer_ = new QTimer(mainWindow_.get());
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(1);
-    timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_, &QTimer::timeout, mainWindow_.get(), [&form1] { form1.Timer1_Timer(); });
     form1.Form_Load();
     mainWindow_->show();
 }
@@ -101,11 +94,7 @@ void QtRuntime::messageBox(std::string_view text, std::string_view title)
 
 void QtRuntime::setTimerEnabled(bool enabled)
 {
-    // Enabling a running timer keeps its rhythm rather than starting the period over.
-    if (!enabled)
-        timer_->stop();
-    else if (!timer_->isActive())
-        timer_->start();
+    mainWindow_->setTimerEnabled(enabled);
 }
 
 void QtRuntime::load(Form form)
@@ -155,8 +144,10 @@ void QtRuntime::show(Form form)
     target.show();
     target.raise();
     target.activateWindow();
-    if (form == Form::frmSplash)
+    if (form == Form::frmSplash) {
+        splash_->focusFirstButton();
         announceAlert(&target);
+    }
 }
 
 void QtRuntime::setFocus(Form form)
@@ -164,9 +155,9 @@ void QtRuntime::setFocus(Form form)
     window(form).activateWindow();
 }
 
-void QtRuntime::endProgram()
+void QtRuntime::end()
 {
-    timer_->stop();
+    mainWindow_->setTimerEnabled(false);
     if (splash_)
         splash_->hide();
     mainWindow_->hide();
@@ -178,7 +169,7 @@ QWidget& QtRuntime::window(Form form)
     if (form == Form::Form1)
         return *mainWindow_;
     if (!splash_)
-        splash_ = new SplashWindow(*frmSplash_, *splashPicture_, mainWindow_.get());
+        splash_ = new SplashWindow(*frmSplash_, *splashPicture_, mainWindow_.get(), winScreenKind_);
     return *splash_;
 }
 

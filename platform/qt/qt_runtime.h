@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "platform/qt/splash_window.h"
 #include "platform/shared_runtime.h"
 
-class QTimer;
 class QWidget;
 
 namespace windows {
@@ -18,14 +18,14 @@ class FrmSplash;
 namespace platform::qt {
 
 class MainWindow;
-class SplashWindow;
 class SplashPicture;
 
 // The runtime services on Qt 6 Widgets.
 class QtRuntime : public SharedRuntime {
 public:
     // `splashPicture` holds the win screen's picture, encoded; by default the one compiled in.
-    explicit QtRuntime(QByteArray splashPicture = compiledSplashPicture());
+    explicit QtRuntime(QByteArray splashPicture = compiledSplashPicture(),
+                       WinScreenKind winScreenKind = winScreenKindOfPlatform());
     ~QtRuntime() override;
     QtRuntime(const QtRuntime&) = delete;
     QtRuntime& operator=(const QtRuntime&) = delete;
@@ -43,7 +43,6 @@ public:
     void setEnabled(Form form, bool enabled) override;
     void show(Form form) override;
     void setFocus(Form form) override;
-    void endProgram() override;
 
     MainWindow& mainWindow() { return *mainWindow_; }
 
@@ -51,13 +50,14 @@ public:
 
 protected:
     void unloadSplash() override;
+    void end() override;
 
 private:
     // The window of `form`; the win screen is loaded on first use.
     QWidget& window(Form form);
 
     std::unique_ptr<SplashPicture> splashPicture_;
-    QTimer* timer_ = nullptr;
+    WinScreenKind winScreenKind_;
     windows::FrmSplash* frmSplash_ = nullptr;
     std::unique_ptr<MainWindow> mainWindow_;
     QPointer<SplashWindow> splash_;

@@ -23,21 +23,16 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
     return button;
 }
 
-// On X11 and Windows, a dialog of the main window: the window manager keeps it
-// above the main window (on X11 it is transient for it), takes the place it is
-// given and hands the focus back when it goes. A Wayland client cannot place a
-// window of its own; a popup is the one surface it places, against its parent,
-// and the compositor moves it with the main window. (Qt makes the popup of a
-// window shown just after a click or a key, as a win always is.)
-Qt::WindowType kindOfWindow()
-{
-    return onWayland() ? Qt::Popup : Qt::Dialog;
-}
-
 }  // namespace
 
-SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow)
-    : QWidget(mainWindow, kindOfWindow() | Qt::FramelessWindowHint)
+WinScreenKind winScreenKindOfPlatform()
+{
+    return onWayland() ? WinScreenKind::Popup : WinScreenKind::Dialog;
+}
+
+SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow,
+                           WinScreenKind kind)
+    : QWidget(mainWindow, (kind == WinScreenKind::Popup ? Qt::Popup : Qt::Dialog) | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     // Assistive technology announces the window as an alert by this name.
@@ -56,13 +51,17 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Created in tab order, so Play Again takes the focus first.
-    QPushButton* playAgain = addButton(this, "Command1", windows::kCommand1Caption, windows::kCommand1Rect);
+    playAgain_ = addButton(this, "Command1", windows::kCommand1Caption, windows::kCommand1Rect);
     QPushButton* quit = addButton(this, "Command2", windows::kCommand2Caption, windows::kCommand2Rect);
-    playAgain->installEventFilter(this);
-    // A popup takes the keyboard but gives it to no button of its own accord.
-    playAgain->setFocus();
-    connect(playAgain, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
+    playAgain_->installEventFilter(this);
+    connect(playAgain_, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
     connect(quit, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });
+}
+
+// A popup takes the keyboard but gives it to no button of its own accord.
+void SplashWindow::focusFirstButton()
+{
+    playAgain_->setFocus(Qt::OtherFocusReason);
 }
 
 // Escape closes a popup in Qt; the win screen stays until Play Again or Quit,

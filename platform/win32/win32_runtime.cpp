@@ -44,11 +44,15 @@ int Win32Runtime::exec()
     return static_cast<int>(message.wParam);
 }
 
-void Win32Runtime::processMessages()
+std::optional<int> Win32Runtime::processMessages()
 {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            return static_cast<int>(message.wParam);
         dispatch(message);
+    }
+    return std::nullopt;
 }
 
 void Win32Runtime::dispatch(MSG& message)
@@ -171,11 +175,8 @@ void Win32Runtime::setFocus(Form form)
     SetFocus(target);
 }
 
-void Win32Runtime::endProgram()
+void Win32Runtime::end()
 {
-    if (ended_)
-        return;
-    ended_ = true;
     mainWindow_->setTimerEnabled(false);
     if (splash_)
         splash_->destroy();

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/shared_runtime.h"
 #include "platform/win32/splash_picture.h"
@@ -30,8 +31,9 @@ public:
     void start(windows::Form1& form1, windows::FrmSplash& frmSplash, int showCommand = SW_SHOWNORMAL);
     // Runs the message loop until the program ends; returns the exit status.
     int exec();
-    // Handles the messages that are waiting, without waiting for more.
-    void processMessages();
+    // Handles the messages that are waiting, without waiting for more; the exit
+    // status when the program's end is among them.
+    std::optional<int> processMessages();
 
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;
@@ -43,12 +45,12 @@ public:
     void setEnabled(Form form, bool enabled) override;
     void show(Form form) override;
     void setFocus(Form form) override;
-    void endProgram() override;
 
     MainWindow& mainWindow() { return *mainWindow_; }
 
 protected:
     void unloadSplash() override;
+    void end() override;
 
 private:
     void dispatch(MSG& message);
@@ -60,7 +62,6 @@ private:
     windows::FrmSplash* frmSplash_ = nullptr;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<SplashWindow> splash_;
-    bool ended_ = false;
 };
 
 }  // namespace platform::win32
