@@ -4,12 +4,14 @@ set(PANELFLIP_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sou
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${PANELFLIP_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_subdirectory(fixtures)
 
 function(portable_test name)
     add_executable(${name} ${name}.cpp)
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main panelflip_warnings)
+    target_link_libraries(${name} PRIVATE ${ARGN} fixtures GTest::gtest_main panelflip_warnings)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS unit)
 endfunction()
 
 portable_test(test_board board)

@@ -19,6 +19,7 @@ cppcheck)
     # GoogleTest reads the members of its parameter structs through GetParam(), in
     # macro-made code that cppcheck does not see; every other finding counts.
     findings=$(cppcheck --quiet --std=c++20 --language=c++ --library=qt --library=googletest \
+        --library=tests/googletest_typed.cfg \
         --enable=warning,style,performance,portability --inline-suppr --suppress=missingIncludeSystem \
         '--suppress=unusedStructMember:tests/test_*.cpp' -I . $sources 2>&1)
     ;;

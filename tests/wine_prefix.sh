@@ -6,4 +6,3 @@ wineboot --init >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 # The setting is read when Wine starts: let this session end first.
 wineserver -w
-echo "1 passed, 0 failed"

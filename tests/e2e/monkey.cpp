@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Panelflip v1.2");
 constexpr int kHangMilliseconds = 5000;
 
 class Monkey {
@@ -44,7 +43,7 @@ private:
 
     bool start();
     State state();
-    WindowId mainWindow();
+    WindowId mainWindow() { return desktop_.gameWindowOf(process_->processId()); }
     std::vector<WindowId> windows() { return desktop_.windowsOf(process_->processId()); }
     QPoint cell(int row, int column) { return cellCentre(gridOf(desktop_.clientRect(main_), 1), row, column, 1); }
     int below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -58,7 +57,6 @@ private:
     bool check(std::optional<panels::Cells> flipped);
     // Closes any menu or box, then reads the board afresh when only the main window shows.
     void resynchronise();
-    bool waitFor(const std::function<bool()>& condition, int milliseconds);
 
     XDesktop& desktop_;
     QString game_;
@@ -89,25 +87,6 @@ bool Monkey::fail(const QString& reason)
     if (desktop_.grabScreen().save(shot))
         std::fprintf(stderr, "the screen at the failure is kept in %s\n", qPrintable(shot));
     return false;
-}
-
-bool Monkey::waitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-WindowId Monkey::mainWindow()
-{
-    const std::vector<WindowId> shown = windows();
-    const auto found = std::ranges::find_if(shown, [this](WindowId window) { return desktop_.title(window) == kTitle; });
-    return found == shown.end() ? 0 : *found;
 }
 
 bool Monkey::start()

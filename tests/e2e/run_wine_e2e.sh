@@ -6,6 +6,11 @@ source "$(dirname "$0")/../../scripts/xsession.sh"
 set -u
 driver=$1 game=$2
 shift 2
+# The driver is a native program, built with the release preset.
+if [ ! -x "$driver" ]; then
+    echo "run_wine_e2e: no end-to-end driver at $driver: build the release preset first (cmake --workflow --preset release)" >&2
+    exit 77
+fi
 start_x_session 1280x1024
 export WINEPREFIX="$x_runtime_dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1

@@ -4,6 +4,7 @@ accessibility bus (AT-SPI) alone: reads each panel's place and colour, flips one
 through its action and hears the panels change, then wins through the panels'
 actions and hears the win screen announced, and presses Play Again."""
 
+import subprocess
 import sys
 import time
 
@@ -13,6 +14,8 @@ from gi.repository import GLib
 TITLE = "Panelflip v1.2"
 SIDE = 5
 RIGHT = 0xFF53  # the keysym
+# The program that finds the clicks that solve a board (solve.cpp).
+SOLVER = sys.argv[1]
 
 
 def fail(message):
@@ -72,31 +75,12 @@ def cross(row, column):
 
 
 def solve(red):
-    """The panels to press to make every panel one colour, or None (Gaussian elimination over GF(2))."""
-    cells = [(r, c) for r in range(1, SIDE + 1) for c in range(1, SIDE + 1)]
-    for target in (set(), set(cells)):
-        rows = []
-        for q in cells:
-            mask = sum(1 << i for i, p in enumerate(cells) if q in cross(*p))
-            rows.append(mask | ((q in red) != (q in target)) << 25)
-        rank, pivots = 0, []
-        for column in range(25):
-            pivot = next((r for r in range(rank, 25) if rows[r] >> column & 1), None)
-            if pivot is None:
-                continue
-            rows[rank], rows[pivot] = rows[pivot], rows[rank]
-            for r in range(25):
-                if r != rank and rows[r] >> column & 1:
-                    rows[r] ^= rows[rank]
-            pivots.append(column)
-            rank += 1
-        if all(not (row >> 25 & 1) for row in rows[rank:]):
-            presses = set()
-            for r, column in enumerate(pivots):
-                if rows[r] >> 25 & 1:
-                    presses.add(cells[column])
-            return presses
-    return None
+    """The panels to press to make every panel one colour, or None: asked of the end-to-end tests' own solver."""
+    board = "".join("R" if (row, column) in red else "." for row in range(1, SIDE + 1) for column in range(1, SIDE + 1))
+    answer = subprocess.run([SOLVER, board], capture_output=True, text=True, check=False)
+    if answer.returncode != 0:
+        return None
+    return {tuple(int(number) for number in line.split(",")) for line in answer.stdout.split()}
 
 
 def main():

@@ -19,7 +19,6 @@ using panels::Cells;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Panelflip v1.2");
 
 // How long to wait for the screen to show what an action should bring. Generous:
 // a busy machine is slow to repaint, and a wait that succeeds returns at once.
@@ -35,18 +34,6 @@ int scale()
 int px(int logical)
 {
     return logical * scale();
-}
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (condition())
-            return true;
-        QThread::msleep(10);
-    } while (clock.elapsed() < milliseconds);
-    return condition();
 }
 
 bool isDark(QRgb pixel)
@@ -102,7 +89,7 @@ private:
     // How the player gives the game its clicks and commands.
     enum class Input { Mouse, Keyboard };
 
-    WindowId mainWindow();
+    WindowId mainWindow() { return desktop_->gameWindowOf(game_->processId()); }
     QRect grid();
     QPoint cellCentre(int row, int column);
     SeenBoard readBoard();
@@ -190,13 +177,6 @@ void EndToEndTest::cleanup()
         game_->waitForFinished(5000);
     }
     game_.reset();
-}
-
-WindowId EndToEndTest::mainWindow()
-{
-    const std::vector<WindowId> windows = desktop_->windowsOf(game_->processId());
-    const auto found = std::ranges::find_if(windows, [this](WindowId window) { return desktop_->title(window) == kTitle; });
-    return found == windows.end() ? 0 : *found;
 }
 
 QRect EndToEndTest::grid()

@@ -2,7 +2,10 @@
 
 #include "weston_desktop.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <algorithm>
 
 // X headers last: their macros (None, Bool, Status, ...) would break Qt's headers.
 #include <X11/Xatom.h>
@@ -374,4 +377,23 @@ void XDesktop::closeOtherWindow(WindowId window)
     XDestroyWindow(x_->display, window);
     XFlush(x_->display);
     settle();
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (condition())
+            return true;
+        QThread::msleep(10);
+    } while (clock.elapsed() < milliseconds);
+    return condition();
+}
+
+WindowId XDesktop::gameWindowOf(qint64 pid)
+{
+    const std::vector<WindowId> shown = windowsOf(pid);
+    const auto found = std::ranges::find_if(shown, [this](WindowId window) { return title(window) == kGameTitle; });
+    return found == shown.end() ? 0 : *found;
 }

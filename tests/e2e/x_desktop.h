@@ -8,11 +8,18 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 using WindowId = unsigned long;
+
+// The game's main window is known by its title.
+inline const QString kGameTitle = QStringLiteral(PANELFLIP_TITLE);
+
+// Polls `condition` every 10 ms: true as soon as it holds, false when `milliseconds` pass first.
+bool waitFor(const std::function<bool()>& condition, int milliseconds);
 
 class XDesktop {
 public:
@@ -24,6 +31,8 @@ public:
     // Top-level windows the window manager manages for process `pid`, mapped ones only.
     virtual std::vector<WindowId> windowsOf(qint64 pid);
     virtual QString title(WindowId window);
+    // The game's main window among those of process `pid`; 0 while it has none.
+    WindowId gameWindowOf(qint64 pid);
     // The window the window manager has given the keyboard (_NET_ACTIVE_WINDOW); 0 for none.
     virtual WindowId activeWindow();
     // The window this one stands above, as its program asked the window manager
