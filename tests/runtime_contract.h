@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -170,12 +171,12 @@ TYPED_TEST_P(RuntimeContract, EveryWayOutEndsTheProgramOnce)
         std::function<void(TypeParam&)> act;
         bool afterAWin;
     };
-    const WayOut ways[] = {
-        {"File > Quit", [](TypeParam& game) { game.chooseMenuItem("Quit"); }, false},
-        {"Quit on the win screen", [](TypeParam& game) { game.clickWinScreenButton("Command2"); }, true},
-        {"closing the main window", [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, false},
-        {"closing the main window under the win screen",
-         [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, true},
+    const std::array ways{
+        WayOut{"File > Quit", [](TypeParam& game) { game.chooseMenuItem("Quit"); }, false},
+        WayOut{"Quit on the win screen", [](TypeParam& game) { game.clickWinScreenButton("Command2"); }, true},
+        WayOut{"closing the main window", [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, false},
+        WayOut{"closing the main window under the win screen",
+               [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, true},
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.name);
