@@ -12,12 +12,12 @@ void Board::click(Panel panel)
 
 void Board::deal(const std::function<float()>& draw)
 {
-    std::ranges::generate(colours_, [&draw] { return draw() < 0.5f ? Colour::ButtonFace : Colour::Red; });
+    std::generate(colours_.begin(), colours_.end(), [&draw] { return draw() < 0.5f ? Colour::ButtonFace : Colour::Red; });
 }
 
 bool Board::isAll(Colour colour) const
 {
-    return std::ranges::all_of(colours_, [colour](Colour c) { return c == colour; });
+    return std::all_of(colours_.begin(), colours_.end(), [colour](Colour c) { return c == colour; });
 }
 
 }  // namespace board

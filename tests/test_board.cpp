@@ -35,7 +35,7 @@ template <typename Case>
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     std::string name = info.param.name;
-    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

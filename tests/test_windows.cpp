@@ -288,7 +288,7 @@ TEST_F(Form1Test, AboutBoxEndsWithACarriageReturn)
     const std::string& call = runtime.calls.front();
     EXPECT_TRUE(call.starts_with("messageBox About: Panelflip v1.2\r")) << call;
     EXPECT_TRUE(call.ends_with('\r'));
-    EXPECT_EQ(std::ranges::count(call, '\r'), 3);
+    EXPECT_EQ(std::count(call.begin(), call.end(), '\r'), 3);
     EXPECT_EQ(call.find('\n'), std::string::npos);
 }
 

@@ -19,14 +19,15 @@ int main(int argc, char** argv)
         if (argv[1][at] == 'R')
             red |= 1u << at;
     }
-    for (const panels::Cells target : {panels::Cells{0}, panels::kAll}) {
-        if (const std::optional<panels::Cells> clicks = panels::solve(red, target)) {
-            for (int at = 0; at < 25; ++at) {
-                if ((*clicks >> at) & 1u)
-                    std::printf("%d,%d\n", at / panels::kSide + 1, at % panels::kSide + 1);
-            }
-            return 0;
-        }
+    // All grey, or else all red.
+    std::optional<panels::Cells> clicks = panels::solve(red, 0);
+    if (!clicks)
+        clicks = panels::solve(red, panels::kAll);
+    if (!clicks)
+        return 1;
+    for (int at = 0; at < 25; ++at) {
+        if ((*clicks >> at) & 1u)
+            std::printf("%d,%d\n", at / panels::kSide + 1, at % panels::kSide + 1);
     }
-    return 1;
+    return 0;
 }
