@@ -34,6 +34,8 @@ wayland_packages=(mutter kwin-wayland weston xwayland qt6-wayland)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
+# The core in WebAssembly, and Node to test it in.
+web_packages=(emscripten nodejs)
 # The Windows build, its installer and their checks under Wine.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils unzip)
 

@@ -17,3 +17,9 @@ endfunction()
 portable_test(test_board board)
 portable_test(test_random platform)
 portable_test(test_windows windows)
+if(EMSCRIPTEN)
+    # There the local time is JavaScript's, in Node's own time zone, which the
+    # test's in-process setting cannot change: Node is given the zone it sets,
+    # five and a half hours east of UTC all year.
+    set_tests_properties(test_random PROPERTIES ENVIRONMENT "TZ=Asia/Kolkata")
+endif()
