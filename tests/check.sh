@@ -27,6 +27,17 @@ check() {  # description, command...
     fi
 }
 
+# Waits up to 15 s for a viewable window titled `title` while process `pid` runs:
+# succeeds when it shows, fails when the process ends or the time runs out first.
+window_shows() {  # title, pid
+    for _ in $(seq 150); do
+        xwininfo -name "$1" 2>/dev/null | grep -q IsViewable && return 0
+        kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # Prints the sums; succeeds when every check passed.
 checks_summary() {
     echo "$checks_passed passed, $checks_failed failed"

@@ -30,18 +30,14 @@ answers() {  # [--line] status, expected, command...
 }
 
 # Starts the game and waits for its window: passes when the window shows within
-# `seconds` under its title, the game still runs, and it has said nothing of its own.
+# 15 s under its title, the game still runs, and it has said nothing of its own.
 plays() {  # [--title TITLE] command...
     local title="Panelflip v$version"
     [ "$1" = --title ] && { title=$2; shift 2; }
     local log=$scratch/plays.log pid shown=false
     "$@" >"$log" 2>&1 &
     pid=$!
-    for _ in $(seq 150); do
-        xwininfo -name "$title" 2>/dev/null | grep -q IsViewable && { shown=true; break; }
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    window_shows "$title" "$pid" && shown=true
     kill "$pid" 2>/dev/null
     wait "$pid"
     echo "window \"$title\" shown: $shown; output:"

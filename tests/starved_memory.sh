@@ -17,17 +17,13 @@ outcome() {  # kilobytes
     local log=$scratch/game.log pid status
     bash -c "ulimit -v $1; exec \"\$0\"" "$game" >"$log" 2>&1 &
     pid=$!
-    for _ in $(seq 150); do
-        if xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; then
-            kill "$pid"
-            wait "$pid"
-            # Qt's warnings of what it did without are no concern once the game plays.
-            echo plays
-            return
-        fi
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    if window_shows "$title" "$pid"; then
+        kill "$pid"
+        wait "$pid"
+        # Qt's warnings of what it did without are no concern once the game plays.
+        echo plays
+        return
+    fi
     if kill -0 "$pid" 2>/dev/null; then
         kill -9 "$pid"
         wait "$pid"

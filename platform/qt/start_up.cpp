@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/twips.h"
+
 namespace platform::qt {
 namespace {
 
@@ -42,7 +44,6 @@ constexpr rlim_t kAddressSpaceNeeded = rlim_t{180} << 20;
 constexpr double kSmallestScale = 0.5;
 constexpr double kLargestScale = 8.0;
 constexpr double kSmallestTextScale = 0.25;
-constexpr double kDesignedDpi = 96.0;
 // The settings by which a player scales a Qt program.
 constexpr std::array kScaleSettings{"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
                                     "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_ENABLE_HIGHDPI_SCALING"};
