@@ -20,6 +20,7 @@
 //   platform::PixelRect mainFrame(), winScreenFrame(), panelPlace(board::Panel),
 //                       winScreenChild(const char* name)   (children in the client area)
 //   bool mainWindowShown(), winScreenShown(), winScreenLoaded()
+//   bool winScreenIsAWindow()               false where it is a layer of the main window
 //   void closeWinScreenThroughWindowSystem(), closeMainWindowThroughWindowSystem()
 //   void pressOnWinScreen(WinScreenKey)     a key to the win screen's focused button
 //   void clickWinScreenButton(const char* name)
@@ -141,6 +142,8 @@ TYPED_TEST_P(RuntimeContract, WinScreenAnswersSpaceOnly)
 
 TYPED_TEST_P(RuntimeContract, ClosingTheWinScreenThroughTheWindowSystemHidesItUntilTheNextWin)
 {
+    if (!this->game.winScreenIsAWindow())
+        GTEST_SKIP() << "a layer of the main window closes only with it";
     this->game.start(kOneClickFromRed);
     this->win();
     this->game.closeWinScreenThroughWindowSystem();

@@ -1,11 +1,12 @@
 // The runtime contract on the Qt back end, offscreen: with the win screen as the
-// dialog X11 gets, and as the popup Wayland gets.
+// dialog X11 gets, and as the layer over the main window Wayland gets.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -56,7 +57,7 @@ void sendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, bool
 
 class QtDriver {
 public:
-    explicit QtDriver(WinScreenKind kind) : game_(std::in_place, kind) {}
+    explicit QtDriver(WinScreenKind kind) : kind_(kind), game_(std::in_place, kind) {}
     QtDriver(const QtDriver&) = delete;
     QtDriver& operator=(const QtDriver&) = delete;
 
@@ -123,7 +124,8 @@ public:
 
     void moveMainWindow(int left, int top) { mainWindow().move(left, top); }
     PixelRect mainFrame() { return pixelRect(mainWindow().frameGeometry()); }
-    PixelRect winScreenFrame() { return pixelRect(splash()->frameGeometry()); }
+    // Frameless either way: the outer rectangle is the widget's, on the screen.
+    PixelRect winScreenFrame() { return pixelRect(QRect(splash()->mapToGlobal(QPoint(0, 0)), splash()->size())); }
     PixelRect panelPlace(board::Panel panel) { return pixelRect(panelWidget(panel)->geometry()); }
     PixelRect winScreenChild(const char* name)
     {
@@ -133,6 +135,7 @@ public:
     bool mainWindowShown() { return mainWindow().isVisible(); }
     bool winScreenLoaded() { return splash() != nullptr; }
     bool winScreenShown() { return splash() && splash()->isVisible(); }
+    bool winScreenIsAWindow() { return kind_ == WinScreenKind::Dialog; }
     // As the window manager asks, for Alt+F4 or a click on the close button.
     void closeWinScreenThroughWindowSystem() { splash()->windowHandle()->close(); }
     void closeMainWindowThroughWindowSystem() { mainWindow().windowHandle()->close(); }
@@ -164,6 +167,8 @@ public:
                 read->state().focused != 0};
     }
 
+    platform::qt::MainWindow& mainWindow() { return game_->runtime.mainWindow(); }
+
 private:
     struct Game {
         explicit Game(WinScreenKind kind) : runtime(platform::qt::QtRuntime::compiledSplashPicture(), kind) {}
@@ -172,7 +177,6 @@ private:
         windows::FrmSplash frmSplash{runtime};
     };
 
-    platform::qt::MainWindow& mainWindow() { return game_->runtime.mainWindow(); }
     QWidget* panelWidget(board::Panel panel)
     {
         return mainWindow().findChild<QWidget*>(QStringLiteral("Picture%1").arg(panel));
@@ -182,18 +186,67 @@ private:
         return mainWindow().findChild<QWidget*>(QStringLiteral("frmSplash"), Qt::FindDirectChildrenOnly);
     }
 
+    WinScreenKind kind_;
     std::optional<Game> game_;
 };
 
 struct AsDialog : QtDriver {
     AsDialog() : QtDriver(WinScreenKind::Dialog) {}
 };
-struct AsPopup : QtDriver {
-    AsPopup() : QtDriver(WinScreenKind::Popup) {}
+struct AsLayer : QtDriver {
+    AsLayer() : QtDriver(WinScreenKind::Layer) {}
 };
 
-using QtDrivers = testing::Types<AsDialog, AsPopup>;
+using QtDrivers = testing::Types<AsDialog, AsLayer>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RuntimeContract, QtDrivers);
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// Over the main window, the layer takes every input as a modal window would: the
+// grid, the menu bar's Alt key and Tab cannot reach what it covers.
+TEST(QtLayer, TakesTheInputOfWhatItCovers)
+{
+    AsLayer game;
+    game.start(kOneClickFromRed);
+    game.script(kNext);
+    game.click(7);
+    ASSERT_TRUE(game.runUntil([&game] { return game.winScreenShown() && game.playAgainHasFocus(); }));
+
+    game.click(13);
+    EXPECT_EQ(rowsOf(game.form1().board()), rowsOf(kNext)) << "a click went through to the grid";
+    for (const char* next : {"Command2", "Command1"}) {
+        sendKey(QApplication::focusWidget(), Qt::Key_Tab, {}, false);
+        EXPECT_EQ(focusName(), next);
+    }
+    sendKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier, false);
+    EXPECT_EQ(focusName(), "Command2");
+    QTest::keyPress(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(game.mainWindow().menuBar()->activeAction(), nullptr) << "Alt took the menu bar";
+}
+
+// Where the layer must reach below the main window's bottom, to show its buttons
+// whole, the window grows by that much while it shows.
+TEST(QtLayer, ReachingBelowTheMainWindowGrowsItWhileShown)
+{
+    using platform::Form;
+    AsLayer game;
+    game.start(kNext);
+    platform::Runtime& runtime = game.runtime();
+    const platform::TwipsRect frame = runtime.frame(Form::Form1);
+    const platform::TwipsRect taller{frame.left, frame.top, frame.width, frame.height + 300};
+    runtime.load(Form::frmSplash);
+    runtime.setFrame(Form::frmSplash, taller);
+    runtime.show(Form::frmSplash);
+    EXPECT_EQ(runtime.frame(Form::frmSplash), taller);
+    EXPECT_EQ(runtime.frame(Form::Form1), taller);
+    runtime.unload(Form::frmSplash);
+    EXPECT_EQ(runtime.frame(Form::Form1), frame);
+}
 
 }  // namespace
 

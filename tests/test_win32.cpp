@@ -194,6 +194,7 @@ public:
     bool mainWindowShown() { return IsWindow(main_) && IsWindowVisible(main_); }
     bool winScreenLoaded() { return winScreen() != nullptr; }
     bool winScreenShown() { return winScreen() && IsWindowVisible(winScreen()); }
+    bool winScreenIsAWindow() { return true; }
     // Alt+F4, or a click on the close button, as the system sends it.
     void closeWinScreenThroughWindowSystem() { PostMessageW(winScreen(), WM_SYSCOMMAND, SC_CLOSE, 0); }
     void closeMainWindowThroughWindowSystem() { PostMessageW(mainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }

@@ -18,7 +18,8 @@ namespace {
 
 // The application's style, but Alt alone takes the menu bar and the arrow keys
 // and Return then work the menus, as on Windows: without it a player without a
-// mouse could not reach New Game. Most Linux styles leave this off.
+// mouse could not reach New Game. Most Linux styles leave this off. A disabled
+// menu bar does not take Alt: Qt would open its menus all the same.
 class KeyboardMenuStyle : public QProxyStyle {
 public:
     explicit KeyboardMenuStyle(const QString& key) : QProxyStyle(key) {}
@@ -27,21 +28,23 @@ public:
                   QStyleHintReturn* returned) const override
     {
         if (hint == SH_MenuBar_AltKeyNavigation)
-            return 1;
+            return widget == nullptr || widget->isEnabled() ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
 
 }  // namespace
 
-MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose) : onClose_(std::move(onClose))
+MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, bool ownTitleBar)
+    : onClose_(std::move(onClose))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(windows::kForm1Caption));
     // A fixed-size window: nothing to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    drawOwnTitleBarOnWayland(*this);
+    if (ownTitleBar)
+        drawOwnTitleBar(*this);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -81,6 +84,18 @@ void MainWindow::setTimerEnabled(bool enabled)
         timer1_->stop();
     else if (!timer1_->isActive())
         timer1_->start();
+}
+
+void MainWindow::setRoomBelow(int pixels)
+{
+    if (pixels == roomBelow_)
+        return;
+    QMargins margins = contentsMargins();
+    margins.setBottom(margins.bottom() - roomBelow_ + pixels);
+    roomBelow_ = pixels;
+    setContentsMargins(margins);
+    // The fixed size follows now, not at the next layout pass.
+    layout()->activate();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -17,11 +17,16 @@ class GridWidget;
 // Form1: the menu bar above a fixed-size grid of 25 panels. Timer1 belongs to it.
 class MainWindow : public QMainWindow {
 public:
-    // `onClose` runs when the user closes the window.
-    MainWindow(windows::Form1& form1, std::function<void()> onClose);
+    // `onClose` runs when the user closes the window. With `ownTitleBar` the window
+    // draws its title bar itself, so that its surface is its whole outer rectangle.
+    MainWindow(windows::Form1& form1, std::function<void()> onClose, bool ownTitleBar);
 
     GridWidget& grid() { return *grid_; }
     void setTimerEnabled(bool enabled);
+
+    // Room under the grid, for a layer that reaches below the window's own height.
+    void setRoomBelow(int pixels);
+    int heightWithoutRoom() const { return height() - roomBelow_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -32,6 +37,7 @@ private:
     GridWidget* grid_;
     QTimer* timer1_;
     std::function<void()> onClose_;
+    int roomBelow_ = 0;
 };
 
 }  // namespace platform::qt

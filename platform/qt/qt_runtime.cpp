@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include "platform/qt/accessibility.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
@@ -56,7 +58,9 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     QApplication::setWindowIcon(applicationIcon());
     installAccessibility();
     frmSplash_ = &frmSplash;
-    mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); });
+    // A layer covers exactly the main window's surface, which is its outer
+    // rectangle only where the window draws its own title bar.
+    mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); }, winScreenKind_ == WinScreenKind::Layer);
     form1.Form_Load();
     mainWindow_->show();
 }
@@ -111,16 +115,24 @@ void QtRuntime::unloadSplash()
     splash_->hide();
     splash_->deleteLater();
     splash_.clear();
+    mainWindow_->setRoomBelow(0);
 }
 
 TwipsRect QtRuntime::frame(Form form)
 {
-    return toTwips(window(form).frameGeometry());
+    const QWidget& target = window(form);
+    if (!target.isWindow())
+        return toTwips(QRect(target.mapToGlobal(QPoint(0, 0)), target.size()));
+    return toTwips(target.frameGeometry());
 }
 
 void QtRuntime::setFrame(Form form, TwipsRect frame)
 {
     QWidget& target = window(form);
+    if (!target.isWindow()) {
+        placeLayer(target, toPixels(frame));
+        return;
+    }
     // The window manager's frame is known only once a window is shown; a window
     // not shown yet is placed as if it had none, as the frameless win screen has.
     QMargins border;
@@ -131,6 +143,15 @@ void QtRuntime::setFrame(Form form, TwipsRect frame)
                   outer.bottom() - inner.bottom()};
     }
     target.setGeometry(toPixels(frame).marginsRemoved(border));
+}
+
+// A layer lies in the main window's surface, which grows at the bottom when the
+// layer reaches further down: the least change that shows all of it.
+void QtRuntime::placeLayer(QWidget& layer, QRect onScreen)
+{
+    const QRect inWindow = onScreen.translated(-mainWindow_->mapToGlobal(QPoint(0, 0)));
+    mainWindow_->setRoomBelow(std::max(0, inWindow.bottom() + 1 - mainWindow_->heightWithoutRoom()));
+    layer.setGeometry(inWindow);
 }
 
 void QtRuntime::setEnabled(Form form, bool enabled)

@@ -8,6 +8,7 @@
 #include "platform/qt/splash_window.h"
 #include "platform/shared_runtime.h"
 
+class QRect;
 class QWidget;
 
 namespace windows {
@@ -55,6 +56,7 @@ protected:
 private:
     // The window of `form`; the win screen is loaded on first use.
     QWidget& window(Form form);
+    void placeLayer(QWidget& layer, QRect onScreen);
 
     std::unique_ptr<SplashPicture> splashPicture_;
     WinScreenKind winScreenKind_;

@@ -27,12 +27,12 @@ QPushButton* addButton(QWidget* window, const char* name, std::string_view capti
 
 WinScreenKind winScreenKindOfPlatform()
 {
-    return onWayland() ? WinScreenKind::Popup : WinScreenKind::Dialog;
+    return onWayland() ? WinScreenKind::Layer : WinScreenKind::Dialog;
 }
 
 SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, QWidget* mainWindow,
                            WinScreenKind kind)
-    : QWidget(mainWindow, (kind == WinScreenKind::Popup ? Qt::Popup : Qt::Dialog) | Qt::FramelessWindowHint)
+    : QWidget(mainWindow, kind == WinScreenKind::Layer ? Qt::Widget : Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     // Assistive technology announces the window as an alert by this name.
@@ -52,20 +52,21 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
 
     // Created in tab order, so Play Again takes the focus first.
     playAgain_ = addButton(this, "Command1", windows::kCommand1Caption, windows::kCommand1Rect);
-    QPushButton* quit = addButton(this, "Command2", windows::kCommand2Caption, windows::kCommand2Rect);
+    quit_ = addButton(this, "Command2", windows::kCommand2Caption, windows::kCommand2Rect);
     playAgain_->installEventFilter(this);
     connect(playAgain_, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
-    connect(quit, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });
+    connect(quit_, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });
+    // A layer paints its whole area, the style's window colour where nothing else is.
+    setAutoFillBackground(true);
 }
 
-// A popup takes the keyboard but gives it to no button of its own accord.
+// Neither kind gives the keyboard to a button of its own accord.
 void SplashWindow::focusFirstButton()
 {
     playAgain_->setFocus(Qt::OtherFocusReason);
 }
 
-// Escape closes a popup in Qt; the win screen stays until Play Again or Quit,
-// whichever kind of window it is.
+// The win screen stays until Play Again or Quit: Escape, which closes dialogs, does nothing.
 void SplashWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel))
@@ -81,6 +82,44 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         setAttribute(Qt::WA_KeyboardFocusChange);
     return QWidget::eventFilter(watched, event);
+}
+
+
+void SplashWindow::showEvent(QShowEvent* event)
+{
+    if (isLayer()) {
+        raise();
+        coveredFocus_ = parentWidget()->focusWidget();
+        setCoveredEnabled(false);
+    }
+    QWidget::showEvent(event);
+}
+
+void SplashWindow::hideEvent(QHideEvent* event)
+{
+    if (isLayer()) {
+        setCoveredEnabled(true);
+        if (coveredFocus_)
+            coveredFocus_->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::hideEvent(event);
+}
+
+// Tab and Shift+Tab go from button to button and never out of a layer into the window it covers.
+bool SplashWindow::focusNextPrevChild(bool next)
+{
+    if (!isLayer())
+        return QWidget::focusNextPrevChild(next);
+    (playAgain_->hasFocus() ? quit_ : playAgain_)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// The title bar, the menu bar with its Alt key, and the grid.
+void SplashWindow::setCoveredEnabled(bool enabled)
+{
+    for (QWidget* covered : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (covered != this && !covered->isWindow())
+            covered->setEnabled(enabled);
 }
 
 }  // namespace platform::qt

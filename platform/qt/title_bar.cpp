@@ -107,13 +107,17 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* event)
         window()->close();
 }
 
-void drawOwnTitleBarOnWayland(QWidget& window)
+void drawOwnTitleBar(QWidget& window)
 {
-    if (!onWayland())
-        return;
     new TitleBar(&window);
     // Its type alone: Qt drops the frameless hint again beside hints for buttons.
     window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
+}
+
+void drawOwnTitleBarOnWayland(QWidget& window)
+{
+    if (onWayland())
+        drawOwnTitleBar(window);
 }
 
 }  // namespace platform::qt

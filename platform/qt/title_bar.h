@@ -31,8 +31,11 @@ private:
     QStyle::SubControl pressed_ = QStyle::SC_None;
 };
 
+// The window draws its title bar itself, as above, and the window system none.
+void drawOwnTitleBar(QWidget& window);
+
 // On Wayland Qt draws the title bars, always with a maximize button; there the
-// window draws its own, as above, and the compositor none. Elsewhere nothing changes.
+// window draws its own. Elsewhere nothing changes.
 void drawOwnTitleBarOnWayland(QWidget& window);
 
 }  // namespace platform::qt
