@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game on a Wayland desktop: the compositor runs nested in a private
 # Xvfb, with its own Xwayland, on a private session bus. The end-to-end test sees
-# and acts on the Xvfb screen (E2E_SCREEN_DISPLAY) and knows the game's windows
-# from the compositor's Xwayland (DISPLAY); the game gets the session a player has,
-# WAYLAND_DISPLAY and DISPLAY both set, and chooses for itself.
-# Usage: run_nested_e2e.sh weston|mutter|kwin DRIVER GAME [test functions...]
+# and acts on the Xvfb screen (E2E_SCREEN_DISPLAY). The game gets the session a
+# player has, WAYLAND_DISPLAY and DISPLAY both set, and chooses for itself, or is
+# told to go through Wayland (PLATFORM wayland) as a player may tell it. Where it
+# takes Xwayland, the test knows its windows from Xwayland (DISPLAY); where it
+# shows through Wayland itself, from the screen's pixels alone.
+# Usage: run_nested_e2e.sh weston|mutter|kwin|sway default|wayland DRIVER GAME [test functions...]
 source "$(dirname "$0")/../../scripts/xsession.sh"
 set -u
 
@@ -16,8 +18,8 @@ if [ "$1" != --on-private-bus ]; then
     exit
 fi
 shift
-compositor=$1 driver=$2 game=$3
-shift 3
+compositor=$1 platform=$2 driver=$3 game=$4
+shift 4
 # The X session's folder; its logs tell what a wait that gave up waited for.
 session=$XDG_RUNTIME_DIR outer=$DISPLAY x_runtime_dir=$XDG_RUNTIME_DIR
 trap stop_x_session EXIT
@@ -27,14 +29,23 @@ export WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland
 log=$session/$compositor.log
 sockets_before=$(ls /tmp/.X11-unix 2>/dev/null)
 
-# Each as its desktop session starts it, XDG_CURRENT_DESKTOP included.
+# Each as its desktop session starts it, XDG_CURRENT_DESKTOP included; where
+# the desktop's background is a setting, one plain colour without a clock.
 case $compositor in
 weston)
-    # --debug lets the test read weston's scene graph: the game's windows are
-    # Wayland surfaces there, with no X window to find them by.
+    printf '[shell]\nbackground-color=0xff4a6a8a\npanel-position=none\n' >"$session/weston.ini"
     weston --backend=x11-backend.so --width=800 --height=600 --xwayland --socket=$WAYLAND_DISPLAY \
-        --idle-time=0 --debug --log="$log" >/dev/null 2>&1 &
-    export E2E_DESKTOP=weston
+        --idle-time=0 --config="$session/weston.ini" --log="$log" >/dev/null 2>&1 &
+    ;;
+sway)
+    # sway will not run as root: it runs as nobody, in a runtime folder that is nobody's.
+    export XDG_CURRENT_DESKTOP=sway
+    chown nobody "$XDG_RUNTIME_DIR"
+    printf 'output * bg #4a6a8a solid_color\nxwayland enable\n' >"$session/sway.config"
+    chmod a+r "$session/sway.config"
+    chmod a+x "$session"
+    WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env HOME="$XDG_RUNTIME_DIR" sway --config "$session/sway.config" >"$log" 2>&1 &
     ;;
 mutter)
     export XDG_CURRENT_DESKTOP=GNOME
@@ -68,6 +79,12 @@ authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
 [ -n "$authority" ] && export XAUTHORITY=$authority
 wait_until "Xwayland to answer on $DISPLAY" xdpyinfo
 
+# weston and sway show the game through Wayland itself by default.
+if [ "$platform" = wayland ]; then
+    export E2E_GAME_PLATFORM=wayland E2E_DESKTOP=pixels
+elif [ "$compositor" = weston ] || [ "$compositor" = sway ]; then
+    export E2E_DESKTOP=pixels
+fi
 PANELFLIP=$game E2E_SCALE=1 E2E_SCREEN_DISPLAY=$outer "$driver" "$@"
 status=$?
 [ $status -ne 0 ] && tail -20 "$log" >&2

@@ -101,6 +101,7 @@ private:
     WindowId waitForWinScreen(int milliseconds);
     WindowId solveAndWin(Input input = Input::Mouse);
     void checkCoversMainWindow(WindowId splash);
+    void checkWinScreenStays(WindowId splash);
     void checkWinScreenLayout(WindowId splash);
     void saveScreenshot(const QString& name, QRect area);
 
@@ -124,7 +125,10 @@ void EndToEndTest::init()
 {
     game_ = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The game chooses its platform as it does in the desktop session, unless E2E_GAME_PLATFORM chooses for it.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsSet("E2E_GAME_PLATFORM"))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("E2E_GAME_PLATFORM"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale()));
     game_->setProcessEnvironment(environment);
     game_->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -377,6 +381,56 @@ void EndToEndTest::checkCoversMainWindow(WindowId splash)
     QVERIFY2(coversFrame(desktop_->frameRect(splash), desktop_->frameRect(main_)), qPrintable(seen));
 }
 
+// Nothing but its buttons closes the win screen: not a click on the bare desktop
+// beside the main window, nor one where the main window's title bar is, nor
+// another program's window taking the keyboard.
+void EndToEndTest::checkWinScreenStays(WindowId splash)
+{
+    const QRect frame = desktop_->frameRect(main_);
+    const QRect client = desktop_->clientRect(main_);
+    const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
+    const auto anotherProgramTakesTheKeyboard = [&] {
+        // Where the desktop puts it is the desktop's choice: it is found by its colour and clicked, as a person would.
+        const QRgb colour = qRgb(0x33, 0x66, 0x99);
+        const WindowId other = desktop_->openOtherWindow(QRect(frame.right() + px(40), frame.top(), px(120), px(80)));
+        QPoint seen;
+        const bool shown = waitFor(
+            [&] {
+                screen_ = desktop_->grabScreen();
+                for (int y = 0; y < screen_.height(); y += 4)
+                    for (int x = 0; x < screen_.width(); x += 4)
+                        if (screen_.pixel(x, y) == colour && !frame.contains(x, y)) {
+                            seen = {x, y};
+                            return true;
+                        }
+                return false;
+            },
+            kPatience);
+        if (shown)
+            desktop_->click(seen);
+        desktop_->closeOtherWindow(other);
+        QVERIFY2(shown, "the other program's window never showed");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } disturbances[] = {
+        {"a click on the bare desktop", [&] { desktop_->click({frame.left() - 1, titleBar.y()}); }},
+        {"a click on the main window's title bar", [&] { desktop_->click(titleBar); }},
+        {"another program taking the keyboard", anotherProgramTakesTheKeyboard},
+    };
+    for (const auto& disturbance : disturbances) {
+        disturbance.act();
+        if (QTest::currentTestFailed())
+            return;
+        // Given the time a closing window takes to go from the screen.
+        QThread::msleep(300);
+        QVERIFY2(desktop_->windowsOf(game_->processId()).size() == 2,
+                 qPrintable(QStringLiteral("%1 closed the win screen").arg(disturbance.what)));
+        checkCoversMainWindow(splash);
+    }
+}
+
 void EndToEndTest::checkWinScreenLayout(WindowId splash)
 {
     const QRect client = desktop_->clientRect(splash);
@@ -506,6 +560,8 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn_data()
 
 void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
 {
+    if (!desktop_->tellsWindowsApart())
+        QSKIP("this desktop does not say which window is the box");
     QFETCH(int, item);
     QFETCH(QString, title);
     const SeenBoard board = readBoard();
@@ -557,6 +613,9 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     if (QTest::currentTestFailed())
         return;
     saveScreenshot(QStringLiteral("win-screen.png"), desktop_->frameRect(splash));
+    checkWinScreenStays(splash);
+    if (QTest::currentTestFailed())
+        return;
 
     // Play Again: the win screen goes, the board dealt at the win stays.
     desktop_->click(desktop_->clientRect(splash).topLeft() + QPoint(px(40), px(304)));

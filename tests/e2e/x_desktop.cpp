@@ -1,6 +1,6 @@
 #include "x_desktop.h"
 
-#include "weston_desktop.h"
+#include "pixel_desktop.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -103,8 +103,8 @@ std::unique_ptr<XDesktop> XDesktop::open(QString* error)
     XSelectInput(connection->display, connection->root, StructureNotifyMask);
     XSetErrorHandler(ignoreError);
     std::unique_ptr<XDesktop> desktop;
-    if (qEnvironmentVariable("E2E_DESKTOP") == QLatin1String("weston"))
-        desktop = std::make_unique<WestonDesktop>(std::move(connection));
+    if (qEnvironmentVariable("E2E_DESKTOP") == QLatin1String("pixels"))
+        desktop = std::make_unique<PixelDesktop>(std::move(connection));
     else
         desktop.reset(new XDesktop(std::move(connection)));
     desktop->placeMouse();
@@ -155,6 +155,11 @@ std::optional<WindowId> XDesktop::transientFor(WindowId window)
 }
 
 bool XDesktop::programsPlaceWindows()
+{
+    return true;
+}
+
+bool XDesktop::tellsWindowsApart()
 {
     return true;
 }

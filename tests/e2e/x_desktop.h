@@ -24,7 +24,7 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds);
 class XDesktop {
 public:
     // Connects to $DISPLAY; fails with a message when there is no server or no XTest.
-    // With E2E_DESKTOP=weston, the windows are weston's (weston_desktop.h).
+    // With E2E_DESKTOP=pixels, the windows are known from the screen alone (pixel_desktop.h).
     static std::unique_ptr<XDesktop> open(QString* error);
     virtual ~XDesktop();
 
@@ -43,6 +43,8 @@ public:
     virtual QRect frameRect(WindowId window);
     // Whether a program may choose where its windows open: yes on X11, no on Wayland.
     virtual bool programsPlaceWindows();
+    // Whether every window of the game is known with its title, not only the main window and the win screen.
+    virtual bool tellsWindowsApart();
 
     QImage grabScreen();
     // Only `area` of the screen: cheap enough to poll while a window first paints.
@@ -69,12 +71,12 @@ public:
 protected:
     struct Connection;
     explicit XDesktop(std::unique_ptr<Connection>&& connection);
+    void placeMouse();
 
 private:
     bool isNested() const;
     QPoint farCorner() const;
     void parkMouse();
-    void placeMouse();
 
     std::unique_ptr<Connection> x_;
 };

@@ -1,0 +1,182 @@
+#include "pixel_desktop.h"
+
+#include <QThread>
+
+#include "game_screen.h"
+
+namespace {
+
+// The grid's size and its panels' pitch, at scale 1: nested desktops are not scaled.
+constexpr int kGridWidth = 321;
+constexpr int kGridHeight = 281;
+constexpr int kPanelWidth = 64;
+constexpr int kPanelHeight = 56;
+// A column of the main window clear of the title's words, the menus' captions and
+// the title bar's buttons: the title bar's and the menu bar's own colours show there.
+constexpr int kPlainColumn = 250;
+// How far from the main window's corner the win screen's corner is looked for.
+constexpr int kCornerSearch = 8;
+// A column of the win screen that meets neither the words nor a button below the picture.
+constexpr int kWinScreenPlainColumn = 90;
+
+// The picture's corner, the colour it starts with at the win screen's top left.
+bool isOrange(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190;
+}
+
+// The outline runs in one colour round the grid's edge and between its panels.
+bool outlinedFrom(const QImage& screen, QPoint topLeft)
+{
+    const QRgb outline = screen.pixel(topLeft);
+    for (int line = 0; line <= panels::kSide; ++line) {
+        for (int x = 0; x < kGridWidth; ++x)
+            if (screen.pixel(topLeft + QPoint(x, line * kPanelHeight)) != outline)
+                return false;
+        for (int y = 0; y < kGridHeight; ++y)
+            if (screen.pixel(topLeft + QPoint(line * kPanelWidth, y)) != outline)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PixelDesktop::PixelDesktop(std::unique_ptr<Connection>&& connection) : XDesktop(std::move(connection))
+{
+    // The compositor draws the pointer too: it rests in the far corner whenever the screen is read.
+    placeMouse();
+    // The compositor may still be drawing its desktop: the bare desktop is the screen once it holds still.
+    waitFor(
+        [this] {
+            bare_ = grabScreen();
+            QThread::msleep(200);
+            return grabScreen() == bare_;
+        },
+        10000);
+}
+
+bool PixelDesktop::isBare(const QImage& screen, QPoint point) const
+{
+    return screen.pixel(point) == bare_.pixel(point);
+}
+
+std::optional<QRect> PixelDesktop::notice(const QImage& screen)
+{
+    const std::optional<QRect> grid = findGrid(screen);
+    if (!grid)
+        return grid;
+    const QRect inside = screen.rect().adjusted(1, 1, -1, -1);
+    QRect frame = *grid;
+    while (inside.contains(frame.topLeft()) && !isBare(screen, {frame.left() - 1, grid->center().y()}))
+        frame.setLeft(frame.left() - 1);
+    while (inside.contains(frame.bottomRight()) && !isBare(screen, {frame.right() + 1, grid->center().y()}))
+        frame.setRight(frame.right() + 1);
+    const int x = grid->left() + kPlainColumn;
+    while (inside.contains(frame.topLeft()) && !isBare(screen, {x, frame.top() - 1}))
+        frame.setTop(frame.top() - 1);
+    while (inside.contains(frame.bottomRight()) && !isBare(screen, {x, frame.bottom() + 1}))
+        frame.setBottom(frame.bottom() + 1);
+    // The menu bar is one colour from the line over the grid up to its top.
+    const QRgb menuBar = screen.pixel(x, grid->top() - 2);
+    int top = grid->top() - 2;
+    while (top > frame.top() && screen.pixel(x, top - 1) == menuBar)
+        --top;
+    frame_ = frame;
+    client_ = QRect(QPoint(grid->left(), top), grid->bottomRight());
+    return grid;
+}
+
+std::optional<QRect> PixelDesktop::findGrid(const QImage& screen) const
+{
+    for (int y = 0; y + kGridHeight <= screen.height(); ++y) {
+        for (int x = 0; x + kGridWidth <= screen.width(); ++x) {
+            const QRgb corner = screen.pixel(x, y);
+            // The three far corners first, to pass over most places at once.
+            if (screen.pixel(x + kGridWidth - 1, y) == corner && screen.pixel(x, y + kGridHeight - 1) == corner &&
+                screen.pixel(x + kGridWidth - 1, y + kGridHeight - 1) == corner && outlinedFrom(screen, {x, y}))
+                return QRect(x, y, kGridWidth, kGridHeight);
+        }
+    }
+    return std::nullopt;
+}
+
+// The picture's top left corner near the main window's, and from there the extent
+// of what covers the desktop: rightwards along the picture's top, downwards below
+// the picture between the words and the buttons.
+std::optional<QRect> PixelDesktop::findWinScreen(const QImage& screen) const
+{
+    if (frame_.isNull())
+        return std::nullopt;
+    const QRect search = QRect(frame_.topLeft(), QSize(1, 1))
+                             .adjusted(-kCornerSearch, -kCornerSearch, kCornerSearch, kCornerSearch)
+                             .intersected(screen.rect());
+    for (int y = search.top(); y <= search.bottom(); ++y) {
+        for (int x = search.left(); x <= search.right(); ++x) {
+            if (!isOrange(screen.pixel(x, y)))
+                continue;
+            QRect found(x, y, 1, 1);
+            const QRect inside = screen.rect().adjusted(0, 0, -1, -1);
+            while (inside.contains(found.topRight()) && !isBare(screen, {found.right() + 1, y + 4}))
+                found.setRight(found.right() + 1);
+            while (inside.contains(found.bottomLeft()) &&
+                   !isBare(screen, {x + kWinScreenPlainColumn, found.bottom() + 1}))
+                found.setBottom(found.bottom() + 1);
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<WindowId> PixelDesktop::windowsOf(qint64 /*pid*/)
+{
+    const QImage screen = grabScreen();
+    if (notice(screen))
+        return {kMainWindow};
+    if (findWinScreen(screen))
+        return {kMainWindow, kWinScreen};
+    return {};
+}
+
+QString PixelDesktop::title(WindowId window)
+{
+    return window == kMainWindow ? kGameTitle : QString();
+}
+
+// Which window has the keyboard is not told.
+WindowId PixelDesktop::activeWindow()
+{
+    return 0;
+}
+
+std::optional<WindowId> PixelDesktop::transientFor(WindowId /*window*/)
+{
+    return std::nullopt;
+}
+
+QRect PixelDesktop::clientRect(WindowId window)
+{
+    if (window == kWinScreen)
+        return frameRect(window);
+    notice(grabScreen());
+    return client_;
+}
+
+QRect PixelDesktop::frameRect(WindowId window)
+{
+    const QImage screen = grabScreen();
+    if (window == kWinScreen)
+        return findWinScreen(screen).value_or(QRect());
+    notice(screen);
+    return frame_;
+}
+
+bool PixelDesktop::programsPlaceWindows()
+{
+    return false;
+}
+
+bool PixelDesktop::tellsWindowsApart()
+{
+    return false;
+}
