@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <cstdlib>
+
 #include "game_screen.h"
 
 namespace {
@@ -25,10 +27,15 @@ bool isOrange(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190;
 }
 
-// The outline runs in one colour round the grid's edge and between its panels.
+// The outline runs in one colour round the grid's edge and between its panels,
+// which are of other colours.
 bool outlinedFrom(const QImage& screen, QPoint topLeft)
 {
     const QRgb outline = screen.pixel(topLeft);
+    for (int row = 0; row < panels::kSide; ++row)
+        for (int column = 0; column < panels::kSide; ++column)
+            if (screen.pixel(cellCentre(QRect(topLeft, QSize(kGridWidth, kGridHeight)), row, column, 1)) == outline)
+                return false;
     for (int line = 0; line <= panels::kSide; ++line) {
         for (int x = 0; x < kGridWidth; ++x)
             if (screen.pixel(topLeft + QPoint(x, line * kPanelHeight)) != outline)
@@ -56,9 +63,14 @@ PixelDesktop::PixelDesktop(std::unique_ptr<Connection>&& connection) : XDesktop(
         10000);
 }
 
+// Within a few levels: a window that fades out as it closes may leave a trace no eye sees.
 bool PixelDesktop::isBare(const QImage& screen, QPoint point) const
 {
-    return screen.pixel(point) == bare_.pixel(point);
+    const QRgb seen = screen.pixel(point);
+    const QRgb bare = bare_.pixel(point);
+    constexpr int kLevels = 3;
+    return std::abs(qRed(seen) - qRed(bare)) <= kLevels && std::abs(qGreen(seen) - qGreen(bare)) <= kLevels &&
+           std::abs(qBlue(seen) - qBlue(bare)) <= kLevels;
 }
 
 std::optional<QRect> PixelDesktop::notice(const QImage& screen)

@@ -33,7 +33,7 @@ sockets_before=$(ls /tmp/.X11-unix 2>/dev/null)
 # the desktop's background is a setting, one plain colour without a clock.
 case $compositor in
 weston)
-    printf '[shell]\nbackground-color=0xff4a6a8a\npanel-position=none\n' >"$session/weston.ini"
+    printf '[shell]\nbackground-color=0xff4a6a8a\npanel-position=none\nclose-animation=none\n' >"$session/weston.ini"
     weston --backend=x11-backend.so --width=800 --height=600 --xwayland --socket=$WAYLAND_DISPLAY \
         --idle-time=0 --config="$session/weston.ini" --log="$log" >/dev/null 2>&1 &
     ;;

@@ -177,8 +177,11 @@ void EndToEndTest::cleanup()
         qWarning("the screen at the failure is kept in %s", qPrintable(path));
     }
     if (game_ && game_->state() != QProcess::NotRunning) {
+        const qint64 pid = game_->processId();
         game_->kill();
         game_->waitForFinished(5000);
+        // Gone from the screen too, so that the next test cannot mistake these windows for its own.
+        QVERIFY2(waitFor([&] { return desktop_->windowsOf(pid).empty(); }, kPatience), "the game's windows stayed");
     }
     game_.reset();
 }
