@@ -393,8 +393,15 @@ void EndToEndTest::checkWinScreenStays(WindowId splash)
     const QRect client = desktop_->clientRect(main_);
     const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
     const auto anotherProgramTakesTheKeyboard = [&] {
-        // Where the desktop puts it is the desktop's choice: it is found by its colour and clicked, as a person would.
+        // Where the desktop puts it is the desktop's choice, over the game's windows
+        // too: it is found by its colour, in a patch larger than any in the win
+        // screen's picture, and clicked, as a person would.
         const QRgb colour = qRgb(0x33, 0x66, 0x99);
+        const auto patchAt = [&](int x, int y) {
+            return x + 8 < screen_.width() && y + 8 < screen_.height() && screen_.pixel(x, y) == colour &&
+                   screen_.pixel(x + 8, y) == colour && screen_.pixel(x, y + 8) == colour &&
+                   screen_.pixel(x + 8, y + 8) == colour;
+        };
         const WindowId other = desktop_->openOtherWindow(QRect(frame.right() + px(40), frame.top(), px(120), px(80)));
         QPoint seen;
         const bool shown = waitFor(
@@ -402,8 +409,8 @@ void EndToEndTest::checkWinScreenStays(WindowId splash)
                 screen_ = desktop_->grabScreen();
                 for (int y = 0; y < screen_.height(); y += 4)
                     for (int x = 0; x < screen_.width(); x += 4)
-                        if (screen_.pixel(x, y) == colour && !frame.contains(x, y)) {
-                            seen = {x, y};
+                        if (patchAt(x, y)) {
+                            seen = {x + 4, y + 4};
                             return true;
                         }
                 return false;
@@ -436,8 +443,7 @@ void EndToEndTest::checkWinScreenStays(WindowId splash)
 
 void EndToEndTest::checkWinScreenLayout(WindowId splash)
 {
-    const QRect client = desktop_->clientRect(splash);
-    QCOMPARE(client, desktop_->frameRect(splash));  // no title bar, no border
+    QRect client = desktop_->clientRect(splash);
     const auto at = [&](int x, int y) { return screen_.pixel(client.topLeft() + QPoint(px(x), px(y))); };
     const auto isOrange = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190; };
     // Dark pixels of words in a strip of the window, and how far they spread. The
@@ -455,10 +461,12 @@ void EndToEndTest::checkWinScreenLayout(WindowId splash)
     // one: wait for the picture and both buttons' words.
     waitFor(
         [&] {
+            client = desktop_->clientRect(splash);
             screen_ = desktop_->grabScreen();
             return isOrange(at(4, 4)) && !words(296, 2, 79).isEmpty() && !words(296, 242, 319).isEmpty();
         },
         kPatience);
+    QCOMPARE(client, desktop_->frameRect(splash));  // no title bar, no border
     QVERIFY2(isOrange(at(4, 4)), qPrintable("the picture's corner shows " + colourName(at(4, 4))));
     const QRgb background = at(2, 268);
 
