@@ -29,8 +29,8 @@ test_packages=(googletest)
 # and a session bus with the accessibility bus and a client of it, to read the
 # game as a screen reader does.
 e2e_packages=(libx11-dev libxtst-dev dbus at-spi2-core python3-pyatspi)
-# Wayland desktops for the end-to-end test: GNOME's and KDE's compositors and weston, with Xwayland.
-wayland_packages=(mutter kwin-wayland weston xwayland qt6-wayland)
+# Wayland desktops for the end-to-end test: GNOME's and KDE's compositors, weston and sway, with Xwayland.
+wayland_packages=(mutter kwin-wayland weston sway swaybg xwayland qt6-wayland)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)

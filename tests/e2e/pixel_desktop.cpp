@@ -192,3 +192,43 @@ bool PixelDesktop::tellsWindowsApart()
 {
     return false;
 }
+
+WindowId PixelDesktop::openOtherWindow(QRect /*area*/)
+{
+    const QImage before = grabScreen();
+    auto program = std::make_unique<QProcess>();
+    // A flower, as weston's demonstration clients draw it: where its window shows, the screen changes.
+    program->setProcessChannelMode(QProcess::ForwardedChannels);
+    program->start(QStringLiteral("weston-flower"), {});
+    QRect shown;
+    waitFor(
+        [&] {
+            const QImage now = grabScreen();
+            shown = QRect();
+            for (int y = 0; y < now.height(); y += 2)
+                for (int x = 0; x < now.width(); x += 2)
+                    if (now.pixel(x, y) != before.pixel(x, y))
+                        shown |= QRect(x, y, 1, 1);
+            return shown.width() > 100 && shown.height() > 100;
+        },
+        10000);
+    if (shown.isNull()) {
+        program->kill();
+        program->waitForFinished(5000);
+        return 0;
+    }
+    click(shown.center());
+    const WindowId id = 100 + others_.size();
+    others_[id] = std::move(program);
+    return id;
+}
+
+void PixelDesktop::closeOtherWindow(WindowId window)
+{
+    const auto found = others_.find(window);
+    if (found == others_.end())
+        return;
+    found->second->kill();
+    found->second->waitForFinished(5000);
+    others_.erase(found);
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QProcess>
+
+#include <map>
+
 #include "x_desktop.h"
 
 // A Wayland desktop nested in an X server, seen and worked through that server,
@@ -24,6 +28,10 @@ public:
     QRect frameRect(WindowId window) override;
     bool programsPlaceWindows() override;
     bool tellsWindowsApart() override;
+    // A Wayland program's window, wherever the compositor puts it, clicked where it
+    // shows; `area` is not the program's to choose.
+    WindowId openOtherWindow(QRect area) override;
+    void closeOtherWindow(WindowId window) override;
 
 private:
     enum : WindowId { kMainWindow = 1, kWinScreen = 2 };
@@ -35,6 +43,7 @@ private:
     std::optional<QRect> findWinScreen(const QImage& screen) const;
 
     QImage bare_;
+    std::map<WindowId, std::unique_ptr<QProcess>> others_;
     // The main window as last seen with its grid showing: the win screen hides the grid.
     QRect frame_;
     QRect client_;

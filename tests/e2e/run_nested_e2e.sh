@@ -41,7 +41,8 @@ sway)
     # sway will not run as root: it runs as nobody, in a runtime folder that is nobody's.
     export XDG_CURRENT_DESKTOP=sway
     chown nobody "$XDG_RUNTIME_DIR"
-    printf 'output * bg #4a6a8a solid_color\nxwayland enable\n' >"$session/sway.config"
+    # As a wlroots desktop without Xwayland: its Xwayland, started by nobody, lets no other user in.
+    printf 'output * bg #4a6a8a solid_color\nxwayland disable\n' >"$session/sway.config"
     chmod a+r "$session/sway.config"
     chmod a+x "$session"
     WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 setpriv --reuid=nobody --regid=nogroup --clear-groups \
@@ -65,19 +66,27 @@ kwin)
 esac
 compositor_pid=$!
 x_pids+=($compositor_pid)
-wait_until "$compositor to open $WAYLAND_DISPLAY" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+# sway names its socket itself: the one socket in the runtime folder.
+wayland_socket() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' | head -1; }
+has_wayland_socket() { [ -n "$(wayland_socket)" ]; }
+wait_until "$compositor to open its Wayland socket" has_wayland_socket
+WAYLAND_DISPLAY=$(basename "$(wayland_socket)")
 
 # Xwayland's display is the X socket that was not there before the compositor.
 xwayland_display() {
     comm -13 <(echo "$sockets_before") <(ls /tmp/.X11-unix 2>/dev/null) | sed -n 's/^X\([0-9]*\)$/:\1/p' | head -1
 }
 has_xwayland() { [ -n "$(xwayland_display)" ]; }
-wait_until "$compositor to start Xwayland" has_xwayland
-export DISPLAY=$(xwayland_display)
-# mutter guards its Xwayland with an authority file of its own.
-authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
-[ -n "$authority" ] && export XAUTHORITY=$authority
-wait_until "Xwayland to answer on $DISPLAY" xdpyinfo
+if [ "$compositor" = sway ]; then
+    unset DISPLAY
+else
+    wait_until "$compositor to start Xwayland" has_xwayland
+    export DISPLAY=$(xwayland_display)
+    # mutter guards its Xwayland with an authority file of its own.
+    authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+    [ -n "$authority" ] && export XAUTHORITY=$authority
+    wait_until "Xwayland to answer on $DISPLAY" xdpyinfo
+fi
 
 # weston and sway show the game through Wayland itself by default.
 if [ "$platform" = wayland ]; then

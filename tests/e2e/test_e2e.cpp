@@ -141,11 +141,15 @@ void EndToEndTest::init()
     QVERIFY2(game_->waitForStarted(5000), qPrintable(game_->errorString()));
     main_ = 0;
     cursor_ = 0;
-    const bool shown = waitFor([this] { return mainWindow() != 0; }, 10000);
+    const bool shown = waitFor(
+        [this] {
+            main_ = mainWindow();
+            return main_ != 0;
+        },
+        10000);
     QVERIFY2(shown, qPrintable(QStringLiteral("no window titled 'Panelflip v1.2' within 10 s; the game %1 and has %2 window(s)")
                                    .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
                                    .arg(desktop_->windowsOf(game_->processId()).size())));
-    main_ = mainWindow();
     // The first paint: every cell red or one other colour, and the outline drawn. A
     // window mapped but not painted yet shows black here.
     const auto painted = [this] {
@@ -393,33 +397,9 @@ void EndToEndTest::checkWinScreenStays(WindowId splash)
     const QRect client = desktop_->clientRect(main_);
     const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
     const auto anotherProgramTakesTheKeyboard = [&] {
-        // Where the desktop puts it is the desktop's choice, over the game's windows
-        // too: it is found by its colour, in a patch larger than any in the win
-        // screen's picture, and clicked, as a person would.
-        const QRgb colour = qRgb(0x33, 0x66, 0x99);
-        const auto patchAt = [&](int x, int y) {
-            return x + 8 < screen_.width() && y + 8 < screen_.height() && screen_.pixel(x, y) == colour &&
-                   screen_.pixel(x + 8, y) == colour && screen_.pixel(x, y + 8) == colour &&
-                   screen_.pixel(x + 8, y + 8) == colour;
-        };
-        const WindowId other = desktop_->openOtherWindow(QRect(frame.right() + px(40), frame.top(), px(120), px(80)));
-        QPoint seen;
-        const bool shown = waitFor(
-            [&] {
-                screen_ = desktop_->grabScreen();
-                for (int y = 0; y < screen_.height(); y += 4)
-                    for (int x = 0; x < screen_.width(); x += 4)
-                        if (patchAt(x, y)) {
-                            seen = {x + 4, y + 4};
-                            return true;
-                        }
-                return false;
-            },
-            kPatience);
-        if (shown)
-            desktop_->click(seen);
+        const WindowId other = desktop_->openOtherWindow({frame.right() + px(40), frame.top(), px(120), px(80)});
+        QVERIFY2(other, "the other program's window never showed");
         desktop_->closeOtherWindow(other);
-        QVERIFY2(shown, "the other program's window never showed");
     };
     const struct {
         const char* what;

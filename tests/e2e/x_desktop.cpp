@@ -74,16 +74,17 @@ XDesktop::~XDesktop() = default;
 std::unique_ptr<XDesktop> XDesktop::open(QString* error)
 {
     auto connection = std::make_unique<Connection>();
-    connection->display = XOpenDisplay(nullptr);
+    // E2E_SCREEN_DISPLAY: the outer X server a nested compositor shows its desktop
+    // in; the windows are known there too where the desktop has no Xwayland.
+    const QByteArray outer = qgetenv("E2E_SCREEN_DISPLAY");
+    connection->display = XOpenDisplay(qEnvironmentVariableIsSet("DISPLAY") ? nullptr : outer.constData());
     if (!connection->display) {
         *error = QStringLiteral("cannot open the X display '%1'").arg(qEnvironmentVariable("DISPLAY"));
         return nullptr;
     }
     connection->root = DefaultRootWindow(connection->display);
     connection->screen = connection->display;
-    // E2E_SCREEN_DISPLAY: the outer X server a nested compositor shows its desktop in.
-    const QByteArray outer = qgetenv("E2E_SCREEN_DISPLAY");
-    if (!outer.isEmpty()) {
+    if (!outer.isEmpty() && qEnvironmentVariableIsSet("DISPLAY")) {
         connection->screen = XOpenDisplay(outer.constData());
         if (!connection->screen) {
             *error = QStringLiteral("cannot open the outer X display '%1'").arg(QString::fromLatin1(outer));

@@ -64,9 +64,9 @@ public:
     // Asks the window's program whether it still answers, as window managers do
     // (_NET_WM_PING): true when the answer comes within `milliseconds`.
     bool answersPing(WindowId window, int milliseconds);
-    // A window of another program that takes the keyboard focus, and its end.
-    WindowId openOtherWindow(QRect area);
-    void closeOtherWindow(WindowId window);
+    // A window of another program that takes the keyboard focus (0 if none showed), and its end.
+    virtual WindowId openOtherWindow(QRect area);
+    virtual void closeOtherWindow(WindowId window);
 
 protected:
     struct Connection;
