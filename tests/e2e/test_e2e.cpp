@@ -1,6 +1,8 @@
 // Plays the built game from outside, as a person at an X desktop would: it finds
-// windows by title, looks at pixels and clicks with the mouse. It shares no code
-// with the game. Runs under the X server and window manager that run_e2e.sh starts.
+// windows by title (or, where the desktop tells nothing, by what they show), looks
+// at pixels and clicks with the mouse. It shares no code with the game. Runs under
+// the X server and window manager that run_e2e.sh starts, or a nested Wayland
+// desktop that run_nested_e2e.sh starts.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -664,7 +666,7 @@ void EndToEndTest::keyboardAlonePlaysFromStartToWinToPlayAgain()
     checkWinScreenLayout(splash);
     if (QTest::currentTestFailed())
         return;
-    // Escape is no way out of it (Qt closes a popup on Escape); Space presses Play Again.
+    // Escape is no way out of it; Space presses Play Again.
     desktop_->key("Escape");
     QThread::msleep(300);
     QVERIFY2(desktop_->windowsOf(game_->processId()).size() == 2, "Escape closed the win screen");
