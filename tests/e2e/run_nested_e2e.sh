@@ -27,7 +27,8 @@ export XDG_RUNTIME_DIR=$session/wayland
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland
 log=$session/$compositor.log
-sockets_before=$(ls /tmp/.X11-unix 2>/dev/null)
+# Marks the moment before the compositor starts: its X sockets are made after it.
+touch "$session/compositor-starts"
 
 # Each as its desktop session starts it, XDG_CURRENT_DESKTOP included; where
 # the desktop's background is a setting, one plain colour without a clock.
@@ -72,9 +73,11 @@ has_wayland_socket() { [ -n "$(wayland_socket)" ]; }
 wait_until "$compositor to open its Wayland socket" has_wayland_socket
 WAYLAND_DISPLAY=$(basename "$(wayland_socket)")
 
-# Xwayland's display is the X socket that was not there before the compositor.
+# Xwayland's display is the first X socket made since the compositor started
+# (a socket a stopped session left behind is made anew when its number is taken again).
 xwayland_display() {
-    comm -13 <(echo "$sockets_before") <(ls /tmp/.X11-unix 2>/dev/null) | sed -n 's/^X\([0-9]*\)$/:\1/p' | head -1
+    find /tmp/.X11-unix -maxdepth 1 -type s -name 'X*' -newer "$session/compositor-starts" -printf '%f\n' 2>/dev/null |
+        sort -V | sed -n 's/^X\([0-9]*\)$/:\1/p' | head -1
 }
 has_xwayland() { [ -n "$(xwayland_display)" ]; }
 if [ "$compositor" = sway ]; then
@@ -82,9 +85,14 @@ if [ "$compositor" = sway ]; then
 else
     wait_until "$compositor to start Xwayland" has_xwayland
     export DISPLAY=$(xwayland_display)
-    # mutter guards its Xwayland with an authority file of its own.
-    authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
-    [ -n "$authority" ] && export XAUTHORITY=$authority
+    # mutter guards its Xwayland with an authority file of its own, which it
+    # creates a moment after the socket: looked for any sooner, it is not there.
+    if [ "$compositor" = mutter ]; then
+        mutter_authority() { ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1; }
+        has_mutter_authority() { [ -n "$(mutter_authority)" ]; }
+        wait_until "mutter to write its Xwayland authority" has_mutter_authority
+        export XAUTHORITY=$(mutter_authority)
+    fi
     wait_until "Xwayland to answer on $DISPLAY" xdpyinfo
 fi
 
