@@ -1,0 +1,383 @@
+// The page's side of the web back end (declared in page.h): the windows as
+// elements of the document, and the events that go back to the game.
+
+mergeInto(LibraryManager.library, {
+    // What the page holds of the game: its elements, the timer, and whether it has ended.
+    $PF: {
+        desktop: null,
+        window: null,
+        menuBar: null,
+        menus: [],
+        grid: null,
+        panels: {},
+        splash: null,
+        timer: 0,
+        ended: false,
+        // Keys as the game's KeyPress numbers them.
+        keys: {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Tab: 4, ' ': 5, Enter: 6},
+
+        element: function (tag, className, parent) {
+            var made = document.createElement(tag);
+            if (className)
+                made.className = className;
+            if (parent)
+                parent.appendChild(made);
+            return made;
+        },
+        pictureUrl: function (path, type) {
+            return URL.createObjectURL(new Blob([FS.readFile(path)], {type: type}));
+        },
+        form: function (form) {
+            return form === 0 ? PF.window : PF.splash;
+        },
+        closeMenus: function () {
+            PF.menus.forEach(function (menu) {
+                menu.list.hidden = true;
+                menu.button.setAttribute('aria-expanded', 'false');
+            });
+        },
+        openMenu: function (menu, focusFirst) {
+            PF.closeMenus();
+            menu.list.hidden = false;
+            menu.button.setAttribute('aria-expanded', 'true');
+            if (focusFirst)
+                menu.list.querySelector('[role=menuitem]').focus();
+        },
+        // Moves the window by its title bar, in whole pixels, within the page.
+        dragByTitleBar: function (bar, target) {
+            bar.addEventListener('pointerdown', function (event) {
+                if (event.button !== 0 || event.target.closest('button'))
+                    return;
+                var startX = event.clientX, startY = event.clientY;
+                var left = target.offsetLeft, top = target.offsetTop;
+                bar.setPointerCapture(event.pointerId);
+                var move = function (moved) {
+                    target.style.left = Math.max(0, Math.round(left + moved.clientX - startX)) + 'px';
+                    target.style.top = Math.max(0, Math.round(top + moved.clientY - startY)) + 'px';
+                };
+                var stop = function () {
+                    bar.removeEventListener('pointermove', move);
+                    bar.removeEventListener('pointerup', stop);
+                    bar.removeEventListener('pointercancel', stop);
+                };
+                bar.addEventListener('pointermove', move);
+                bar.addEventListener('pointerup', stop);
+                bar.addEventListener('pointercancel', stop);
+            });
+        },
+    },
+
+    pfCreateMainWindow__deps: ['$PF', '$FS'],
+    pfCreateMainWindow: function (caption, clientWidth, clientHeight) {
+        var title = UTF8ToString(caption);
+        document.title = title;
+        PF.desktop = document.getElementById('desktop');
+        PF.window = PF.element('section', 'window', PF.desktop);
+        PF.window.id = 'Form1';
+        PF.window.hidden = true;
+        PF.window.setAttribute('aria-label', title);
+
+        var bar = PF.element('div', 'title-bar', PF.window);
+        var icon = PF.element('img', 'icon', bar);
+        icon.src = PF.pictureUrl('/icon.svg', 'image/svg+xml');
+        icon.alt = '';
+        PF.element('span', 'caption', bar).textContent = title;
+        var close = PF.element('button', 'close', bar);
+        close.type = 'button';
+        close.textContent = '\u00d7';
+        close.setAttribute('aria-label', 'Close');
+        close.addEventListener('click', function () {
+            _pfCloseClicked();
+        });
+        PF.dragByTitleBar(bar, PF.window);
+
+        PF.menuBar = PF.element('div', 'menu-bar', PF.window);
+        PF.menuBar.setAttribute('role', 'menubar');
+        document.addEventListener('pointerdown', function (event) {
+            if (!event.target.closest('.menu-bar'))
+                PF.closeMenus();
+        });
+
+        PF.grid = PF.element('div', 'grid', PF.window);
+        PF.grid.setAttribute('role', 'group');
+        PF.grid.setAttribute('aria-label', 'Panels');
+        PF.grid.style.width = clientWidth + 'px';
+        PF.grid.style.height = clientHeight + 'px';
+        PF.grid.addEventListener('keydown', function (event) {
+            var key = event.key in PF.keys ? PF.keys[event.key] : 7;
+            var handled = _pfGridKeyPressed(key, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
+            // Tab still leaves the grid: on a page the keyboard must reach the menus.
+            if (handled && key !== 4)
+                event.preventDefault();
+        });
+        PF.grid.addEventListener('focusin', function () { _pfGridFocusChanged(); });
+        PF.grid.addEventListener('focusout', function () { setTimeout(_pfGridFocusChanged); });
+    },
+
+    pfAddMenu__deps: ['$PF'],
+    pfAddMenu: function (caption) {
+        var index = PF.menus.length;
+        var holder = PF.element('div', 'menu', PF.menuBar);
+        var button = PF.element('button', 'menu-caption', holder);
+        button.type = 'button';
+        button.textContent = UTF8ToString(caption);
+        button.setAttribute('role', 'menuitem');
+        button.setAttribute('aria-haspopup', 'menu');
+        button.setAttribute('aria-expanded', 'false');
+        var list = PF.element('div', 'menu-list', holder);
+        list.setAttribute('role', 'menu');
+        list.setAttribute('aria-label', button.textContent);
+        list.hidden = true;
+        var menu = {button: button, list: list, items: 0};
+        PF.menus.push(menu);
+        button.addEventListener('click', function () {
+            if (list.hidden)
+                PF.openMenu(menu, false);
+            else
+                PF.closeMenus();
+        });
+        button.addEventListener('keydown', function (event) {
+            if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
+                event.preventDefault();
+                PF.openMenu(menu, true);
+            } else if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
+                event.preventDefault();
+                var next = PF.menus[(index + (event.key === 'ArrowRight' ? 1 : PF.menus.length - 1)) % PF.menus.length];
+                next.button.focus();
+            }
+        });
+        list.addEventListener('keydown', function (event) {
+            var items = Array.prototype.slice.call(list.querySelectorAll('[role=menuitem]'));
+            var at = items.indexOf(document.activeElement);
+            if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+                event.preventDefault();
+                var step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+                items[(at + step) % items.length].focus();
+            } else if (event.key === 'Escape') {
+                event.preventDefault();
+                PF.closeMenus();
+                button.focus();
+            }
+        });
+    },
+
+    pfAddMenuItem__deps: ['$PF'],
+    pfAddMenuItem: function (menuIndex, caption) {
+        var menu = PF.menus[menuIndex];
+        var item = menu.items++;
+        var text = UTF8ToString(caption);
+        if (!text) {
+            PF.element('div', 'separator', menu.list).setAttribute('role', 'separator');
+            return;
+        }
+        var entry = PF.element('button', 'menu-item', menu.list);
+        entry.type = 'button';
+        entry.textContent = text;
+        entry.setAttribute('role', 'menuitem');
+        entry.tabIndex = -1;
+        entry.addEventListener('click', function () {
+            PF.closeMenus();
+            PF.grid.querySelector('[tabindex="0"]').focus();
+            _pfMenuItemChosen(menuIndex, item);
+        });
+    },
+
+    pfAddPanel__deps: ['$PF'],
+    pfAddPanel: function (panel, left, top, width, height) {
+        var cell = PF.element('div', 'panel', PF.grid);
+        cell.id = 'Picture' + panel;
+        cell.setAttribute('role', 'checkbox');
+        cell.tabIndex = panel === 1 ? 0 : -1;
+        cell.style.left = left + 'px';
+        cell.style.top = top + 'px';
+        cell.style.width = width + 'px';
+        cell.style.height = height + 'px';
+        cell.addEventListener('click', function () {
+            _pfPanelClicked(panel);
+        });
+        PF.panels[panel] = cell;
+    },
+
+    pfShowMainWindow__deps: ['$PF'],
+    pfShowMainWindow: function () {
+        PF.window.hidden = false;
+    },
+
+    pfPaintPanel__deps: ['$PF'],
+    pfPaintPanel: function (panel, fill, outline, ringShown, ring, ringWidth, name, checked, focused) {
+        var colour = function (rgb) {
+            return '#' + ('00000' + rgb.toString(16)).slice(-6);
+        };
+        var cell = PF.panels[panel];
+        cell.style.backgroundColor = colour(fill);
+        cell.style.borderColor = colour(outline);
+        cell.style.boxShadow = ringShown ? 'inset 0 0 0 ' + ringWidth + 'px ' + colour(ring) : 'none';
+        cell.setAttribute('aria-label', UTF8ToString(name));
+        cell.setAttribute('aria-checked', checked ? 'true' : 'false');
+        if (focused)
+            cell.tabIndex = 0;
+    },
+
+    pfGridHasFocus__deps: ['$PF'],
+    pfGridHasFocus: function () {
+        return PF.grid.contains(document.activeElement) ? 1 : 0;
+    },
+
+    pfFollowCursor__deps: ['$PF'],
+    pfFollowCursor: function (panel) {
+        var hadFocus = PF.grid.contains(document.activeElement);
+        Object.keys(PF.panels).forEach(function (key) {
+            PF.panels[key].tabIndex = Number(key) === panel ? 0 : -1;
+        });
+        if (hadFocus)
+            PF.panels[panel].focus();
+    },
+
+    pfMessageBox__deps: ['$PF'],
+    pfMessageBox: function (text, title) {
+        var box = PF.element('dialog', 'box', document.body);
+        var heading = UTF8ToString(title);
+        box.setAttribute('aria-label', heading);
+        PF.element('div', 'title-bar', box).textContent = heading;
+        PF.element('p', 'text', box).textContent = UTF8ToString(text);
+        var ok = PF.element('button', 'ok', box);
+        ok.type = 'button';
+        ok.textContent = 'OK';
+        ok.addEventListener('click', function () {
+            box.close();
+        });
+        box.addEventListener('close', function () {
+            box.remove();
+            if (!PF.ended)
+                PF.grid.querySelector('[tabindex="0"]').focus();
+        });
+        box.showModal();
+        ok.focus();
+    },
+
+    pfSetTimerEnabled__deps: ['$PF'],
+    pfSetTimerEnabled: function (enabled) {
+        if (!enabled) {
+            clearInterval(PF.timer);
+            PF.timer = 0;
+        } else if (!PF.timer) {
+            PF.timer = setInterval(function () { _pfTimerTicked(); }, 1);
+        }
+    },
+
+    pfLoadSplash__deps: ['$PF'],
+    pfLoadSplash: function (clientWidth, clientHeight) {
+        PF.splash = PF.element('section', 'splash', PF.desktop);
+        PF.splash.id = 'frmSplash';
+        PF.splash.hidden = true;
+        PF.splash.setAttribute('role', 'alertdialog');
+        PF.splash.setAttribute('aria-modal', 'true');
+        PF.splash.style.width = clientWidth + 'px';
+        PF.splash.style.height = clientHeight + 'px';
+        PF.splash.addEventListener('keydown', function (event) {
+            // Only the focused button's own Space presses anything.
+            if (event.key === 'Enter' || event.key === 'Escape')
+                event.preventDefault();
+        });
+    },
+
+    pfAddSplashChild__deps: ['$PF'],
+    pfAddSplashChild: function (kind, left, top, width, height, text) {
+        var words = UTF8ToString(text);
+        var child;
+        if (kind === 0) {
+            var clip = PF.element('div', 'picture', PF.splash);
+            child = PF.element('img', '', clip);
+            child.src = PF.pictureUrl('/win.png', 'image/png');
+            child.alt = words;
+            child.width = width;
+            child.height = height;
+            child = clip;
+        } else if (kind === 1) {
+            child = PF.element('div', 'label', PF.splash);
+            child.id = 'Label1';
+            child.textContent = words;
+            PF.splash.setAttribute('aria-label', words);
+        } else {
+            child = PF.element('button', 'command', PF.splash);
+            child.type = 'button';
+            child.id = kind === 2 ? 'Command1' : 'Command2';
+            child.textContent = words;
+            child.addEventListener('click', kind === 2 ? function () { _pfPlayAgainClicked(); }
+                                                       : function () { _pfQuitClicked(); });
+        }
+        child.style.left = left + 'px';
+        child.style.top = top + 'px';
+        if (kind !== 0) {
+            child.style.width = width + 'px';
+            child.style.height = height + 'px';
+        }
+    },
+
+    pfUnloadSplash__deps: ['$PF'],
+    pfUnloadSplash: function () {
+        PF.splash.remove();
+        PF.splash = null;
+        PF.window.inert = false;
+    },
+
+    pfFrame__deps: ['$PF'],
+    pfFrame: function (form, place) {
+        var target = PF.form(form);
+        var values = [target.offsetLeft, target.offsetTop, target.offsetWidth, target.offsetHeight];
+        for (var i = 0; i < 4; ++i)
+            HEAP32[(place >> 2) + i] = values[i];
+    },
+
+    pfSetFrame__deps: ['$PF'],
+    pfSetFrame: function (form, left, top, width, height) {
+        var target = PF.form(form);
+        target.style.left = left + 'px';
+        target.style.top = top + 'px';
+        target.style.width = width + 'px';
+        target.style.height = height + 'px';
+    },
+
+    pfSetEnabled__deps: ['$PF'],
+    pfSetEnabled: function (form, enabled) {
+        PF.form(form).inert = !enabled;
+    },
+
+    pfShow__deps: ['$PF'],
+    pfShow: function (form) {
+        var target = PF.form(form);
+        target.hidden = false;
+        if (form === 1) {
+            // What the win screen covers takes no input while it shows.
+            PF.window.inert = true;
+            target.querySelector('#Command1').focus();
+        }
+    },
+
+    pfSetFocus__deps: ['$PF'],
+    pfSetFocus: function (form) {
+        if (form === 0) {
+            PF.window.inert = false;
+            PF.grid.querySelector('[tabindex="0"]').focus();
+        } else {
+            PF.splash.querySelector('#Command1').focus();
+        }
+    },
+
+    pfEnd__deps: ['$PF'],
+    pfEnd: function () {
+        PF.ended = true;
+        document.querySelectorAll('dialog').forEach(function (box) { box.close(); });
+        PF.desktop.textContent = '';
+        var ended = PF.element('p', 'ended', PF.desktop);
+        ended.setAttribute('role', 'status');
+        ended.textContent = 'The game has ended. ';
+        var again = PF.element('button', 'again', ended);
+        again.type = 'button';
+        again.textContent = 'Play again';
+        again.addEventListener('click', function () {
+            location.reload();
+        });
+        again.focus();
+    },
+});
