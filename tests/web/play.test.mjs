@@ -1,0 +1,215 @@
+// Plays panelflip.html, opened straight from disk, in Debian's Chromium as a
+// person would: real mouse, key and touch events, the board read back from
+// screenshots. Run by run_browser_tests.sh, inside a network namespace of its own.
+
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {pathToFileURL} from 'node:url';
+import {chromium} from 'playwright-core';
+
+import {cross, decodePng, readBoard, side, solve} from './screen.mjs';
+
+const gameFile = process.env.PANELFLIP_HTML;
+const patience = 5000;
+let browser;
+
+before(async () => {
+    assert.ok(gameFile, 'set PANELFLIP_HTML to the built panelflip.html');
+    browser = await chromium.launch({
+        executablePath: '/usr/bin/chromium',
+        // Nothing of its own accord: no lookups, no updates, no reports.
+        args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+               '--disable-sync', '--disable-quic', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1'],
+    });
+});
+
+after(async () => {
+    await browser?.close();
+});
+
+// A fresh page with the game, and every request it makes that is not the file itself.
+async function open(options = {}, suffix = '') {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    const requests = [];
+    page.on('request', (request) => {
+        const url = request.url();
+        if (!url.startsWith(pathToFileURL(gameFile).href) && !url.startsWith('blob:') && !url.startsWith('data:'))
+            requests.push(url);
+    });
+    await page.goto(pathToFileURL(gameFile).href + suffix);
+    const game = {page, context, requests, scale: options.deviceScaleFactor ?? 1};
+    await waitFor(async () => (await look(game)).others.size === 1, 'the grid was never painted');
+    return game;
+}
+
+async function waitFor(condition, what) {
+    const deadline = Date.now() + patience;
+    while (!(await condition())) {
+        if (Date.now() > deadline)
+            assert.fail(what);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+async function box(game, selector) {
+    return game.page.locator(selector).boundingBox();
+}
+
+// The board as the screen shows it.
+async function look(game) {
+    const screen = decodePng(await game.page.screenshot());
+    return readBoard(screen, await box(game, '.grid'), game.scale);
+}
+
+async function pixelAt(game, x, y) {
+    return decodePng(await game.page.screenshot()).at(x * game.scale, y * game.scale);
+}
+
+async function panelCentre(game, cell) {
+    const grid = await box(game, '.grid');
+    return {x: grid.x + 64 * (cell % side) + 32, y: grid.y + 56 * Math.floor(cell / side) + 28};
+}
+
+async function clickPanel(game, cell) {
+    const centre = await panelCentre(game, cell);
+    await game.page.mouse.click(centre.x, centre.y);
+}
+
+async function waitForBoard(game, red, what) {
+    await waitFor(async () => (await look(game)).red === red, what);
+}
+
+const isOrange = ([r, g, b]) => r > 200 && g > 100 && b < 190;
+
+// Deals until the board can be solved, plays all but the last click, then the last.
+async function solveAndWin(game, click) {
+    for (let deal = 0; deal < 40; ++deal) {
+        const board = await look(game);
+        const clicks = solve(board.red);
+        if (clicks !== null && clicks !== 0) {
+            const cells = [...Array(side * side).keys()].filter((cell) => clicks & (1 << cell));
+            let expected = board.red;
+            for (const cell of cells.slice(0, -1)) {
+                await click(cell);
+                expected ^= cross(Math.floor(cell / side), cell % side);
+            }
+            await waitForBoard(game, expected, 'the clicks before the last did not show');
+            await click(cells.at(-1));
+            return;
+        }
+        await game.page.getByRole('menuitem', {name: 'File'}).click();
+        await game.page.getByRole('menuitem', {name: 'New Game'}).click();
+        await waitFor(async () => (await look(game)).red !== board.red, 'New Game dealt the same board');
+    }
+    assert.fail('no board that can be solved in 40 deals');
+}
+
+// The win screen covers the window's outer rectangle exactly, its picture at the top left.
+async function checkWinScreenCovers(game) {
+    const splash = game.page.locator('#frmSplash');
+    await splash.waitFor({state: 'visible', timeout: patience});
+    const window = await box(game, '#Form1');
+    assert.deepEqual(await splash.boundingBox(), window);
+    await waitFor(async () => isOrange(await pixelAt(game, window.x + 4, window.y + 4)), 'the picture never showed');
+}
+
+test('a game with the mouse: a click flips a cross, New Game, both Help boxes, two wins, Quit', async () => {
+    // What follows the file's name does not change the game.
+    const game = await open({}, '?board=RRRRRRRRRRRRRRRRRRRRRRRRR#win');
+    const first = await look(game);
+    await clickPanel(game, 7);
+    await waitForBoard(game, first.red ^ cross(1, 2), 'a click did not flip its cross');
+
+    for (const [item, title, words] of [['Instructions', 'Instructions', 'The objective of the game'],
+                                        ['About', 'About', 'Panelflip v1.2']]) {
+        const before = await look(game);
+        await game.page.getByRole('menuitem', {name: 'Help'}).click();
+        await game.page.getByRole('menuitem', {name: item}).click();
+        const dialog = game.page.getByRole('dialog', {name: title});
+        await dialog.waitFor({timeout: patience});
+        assert.match(await dialog.innerText(), new RegExp(words));
+        // The box is modal: a click on the board does nothing.
+        await clickPanel(game, 12);
+        assert.equal((await look(game)).red, before.red, 'the board took a click while a box was open');
+        await dialog.getByRole('button', {name: 'OK'}).click();
+        await dialog.waitFor({state: 'detached', timeout: patience});
+    }
+
+    await solveAndWin(game, (cell) => clickPanel(game, cell));
+    await checkWinScreenCovers(game);
+    await game.page.locator('#Command1').click();
+    await game.page.locator('#frmSplash').waitFor({state: 'detached', timeout: patience});
+    const behind = await look(game);
+    assert.ok(behind.red !== 0 && behind.red !== (1 << 25) - 1, 'the board behind the win screen is solved');
+
+    // Moved by its title bar, the window is covered where it now is.
+    const window = await box(game, '#Form1');
+    await game.page.mouse.move(window.x + 160, window.y + 10);
+    await game.page.mouse.down();
+    await game.page.mouse.move(window.x + 200, window.y + 40, {steps: 5});
+    await game.page.mouse.up();
+    const moved = await box(game, '#Form1');
+    assert.deepEqual([moved.x, moved.y], [window.x + 40, window.y + 30]);
+    await solveAndWin(game, (cell) => clickPanel(game, cell));
+    await checkWinScreenCovers(game);
+
+    await game.page.locator('#Command2').click();
+    await game.page.getByText('The game has ended.').waitFor({timeout: patience});
+    assert.equal(await game.page.locator('#Form1').count(), 0, 'the window stayed after Quit');
+    assert.deepEqual(game.requests, []);
+    await game.context.close();
+});
+
+test('a game with the keyboard alone: Tab to the grid, arrows and Space, Space on Play Again', async () => {
+    const game = await open();
+    for (let tab = 0; tab < 10 && !(await game.page.evaluate(() => document.activeElement.id)).startsWith('Picture'); ++tab)
+        await game.page.keyboard.press('Tab');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Picture1', 'Tab never reached the grid');
+    let cursor = 0;
+    await solveAndWin(game, async (cell) => {
+        const steps = [[Math.floor(cell / side) - Math.floor(cursor / side), 'ArrowDown', 'ArrowUp'],
+                       [cell % side - cursor % side, 'ArrowRight', 'ArrowLeft']];
+        for (const [count, forward, back] of steps)
+            for (let i = 0; i < Math.abs(count); ++i)
+                await game.page.keyboard.press(count > 0 ? forward : back);
+        await game.page.keyboard.press('Space');
+        cursor = cell;
+    });
+    await checkWinScreenCovers(game);
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Command1', 'Play Again has no focus');
+    await game.page.keyboard.press('Escape');
+    await game.page.keyboard.press('Enter');
+    assert.ok(await game.page.locator('#frmSplash').isVisible(), 'Escape or Enter closed the win screen');
+    await game.page.keyboard.press('Space');
+    await game.page.locator('#frmSplash').waitFor({state: 'detached', timeout: patience});
+    // Panels are numbered row by row in the first four columns, then down the fifth.
+    const [row, column] = [Math.floor(cursor / side), cursor % side];
+    const panel = column === side - 1 ? 4 * side + row + 1 : row * (side - 1) + column + 1;
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), `Picture${panel}`,
+                 'the grid did not have the keyboard back on the panel where the game was won');
+    assert.deepEqual(game.requests, []);
+    await game.context.close();
+});
+
+test('taps on a phone: a tap flips a cross, the window fits the width, crisp at device pixel ratio 2', async () => {
+    const game = await open({viewport: {width: 360, height: 640}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    const first = await look(game);
+    const centre = await panelCentre(game, 18);
+    await game.page.touchscreen.tap(centre.x, centre.y);
+    await waitForBoard(game, first.red ^ cross(3, 3), 'a tap did not flip its cross');
+    const width = await game.page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(width <= 360, `the page is ${width} CSS pixels wide`);
+    await game.context.close();
+});
+
+test('two tabs of the same file play on their own', async () => {
+    const one = await open();
+    const two = await open();
+    const before = await look(two);
+    await clickPanel(one, 0);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.equal((await look(two)).red, before.red, 'a click in one tab changed the other');
+    await one.context.close();
+    await two.context.close();
+});
