@@ -34,10 +34,24 @@ wayland_packages=(mutter kwin-wayland weston sway swaybg xwayland qt6-wayland)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
-# The core in WebAssembly, and Node to test it in.
-web_packages=(emscripten nodejs)
+# The game in WebAssembly, Node to test its core in, and Chromium to play its page in.
+web_packages=(emscripten nodejs chromium)
 # The Windows build, its installer and their checks under Wine.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils unzip)
+
+# The browser tests' Node packages, from the committed lockfile; again only when it changes.
+require_browser_tooling() {
+    local folder="$root/tests/web"
+    [ -f "$folder/node_modules/.installed" ] && [ ! "$folder/package-lock.json" -nt "$folder/node_modules/.installed" ] &&
+        return 0
+    if ! command -v npm >/dev/null; then
+        echo "panelflip's browser tests need npm; install it with:" >&2
+        echo "  sudo apt-get install -y npm" >&2
+        exit 1
+    fi
+    echo "Installing the browser tests' Node packages (npm ci)" >&2
+    (cd "$folder" && npm ci --no-audit --no-fund >&2 && touch node_modules/.installed)
+}
 
 # Builds the release preset, tests included: the targets named, or everything.
 build_project() {

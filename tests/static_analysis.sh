@@ -10,9 +10,10 @@ sources=$(git ls-files '*.cpp' 2>/dev/null || find board windows platform tests 
 case "$tool" in
 clang-tidy)
     # The compile commands carry each file's flags; .clang-tidy files carry the checks.
-    # The Win32 back end and its test are built by the cross compiler, whose
-    # headers clang cannot read: cppcheck alone looks at them.
-    findings=$(grep -v -e '^platform/win32/' -e '^tests/test_win32.cpp$' <<<"$sources" | xargs -P 2 -n 4 clang-tidy -p "$build" --quiet 2>&1 |
+    # The Win32 back end and its test are built by the cross compiler, and the web
+    # back end by Emscripten's, whose headers this clang cannot read: cppcheck
+    # alone looks at them.
+    findings=$(grep -v -e '^platform/win32/' -e '^platform/web/' -e '^tests/test_win32.cpp$' <<<"$sources" | xargs -P 2 -n 4 clang-tidy -p "$build" --quiet 2>&1 |
         grep -E '(warning|error):')
     ;;
 cppcheck)
