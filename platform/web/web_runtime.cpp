@@ -1,5 +1,6 @@
 #include "platform/web/web_runtime.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/twips.h"
@@ -67,9 +68,7 @@ void WebRuntime::cursorMoved(board::Panel from, board::Panel to)
 void WebRuntime::messageBox(std::string_view text, std::string_view title)
 {
     std::string body(text);
-    for (char& c : body)
-        if (c == '\r')
-            c = '\n';
+    std::replace(body.begin(), body.end(), '\r', '\n');
     const std::string heading(title);
     pfMessageBox(body.c_str(), heading.c_str());
 }

@@ -12,7 +12,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
 
 #include "game_screen.h"
 #include "x_desktop.h"
@@ -403,22 +405,20 @@ void EndToEndTest::checkWinScreenStays(WindowId splash)
         QVERIFY2(other, "the other program's window never showed");
         desktop_->closeOtherWindow(other);
     };
-    const struct {
-        const char* what;
-        std::function<void()> act;
-    } disturbances[] = {
-        {"a click on the bare desktop", [&] { desktop_->click({frame.left() - 1, titleBar.y()}); }},
-        {"a click on the main window's title bar", [&] { desktop_->click(titleBar); }},
-        {"another program taking the keyboard", anotherProgramTakesTheKeyboard},
+    using Disturbance = std::pair<const char*, std::function<void()>>;
+    const std::array disturbances{
+        Disturbance{"a click on the bare desktop", [&] { desktop_->click({frame.left() - 1, titleBar.y()}); }},
+        Disturbance{"a click on the main window's title bar", [&] { desktop_->click(titleBar); }},
+        Disturbance{"another program taking the keyboard", anotherProgramTakesTheKeyboard},
     };
-    for (const auto& disturbance : disturbances) {
-        disturbance.act();
+    for (const auto& [what, act] : disturbances) {
+        act();
         if (QTest::currentTestFailed())
             return;
         // Given the time a closing window takes to go from the screen.
         QThread::msleep(300);
         QVERIFY2(desktop_->windowsOf(game_->processId()).size() == 2,
-                 qPrintable(QStringLiteral("%1 closed the win screen").arg(disturbance.what)));
+                 qPrintable(QStringLiteral("%1 closed the win screen").arg(what)));
         checkCoversMainWindow(splash);
     }
 }
