@@ -24,8 +24,10 @@ mergeInto(LibraryManager.library, {
                 parent.appendChild(made);
             return made;
         },
-        pictureUrl: function (path, type) {
-            return URL.createObjectURL(new Blob([FS.readFile(path)], {type: type}));
+        pictures: {},
+        // A picture's bytes, copied out of the module's memory, as a URL the page can show.
+        pictureUrl: function (bytes, size, type) {
+            return URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {type: type}));
         },
         form: function (form) {
             return form === 0 ? PF.window : PF.splash;
@@ -67,7 +69,13 @@ mergeInto(LibraryManager.library, {
         },
     },
 
-    pfCreateMainWindow__deps: ['$PF', '$FS'],
+    pfSetPictures__deps: ['$PF'],
+    pfSetPictures: function (icon, iconSize, winPicture, winPictureSize) {
+        PF.pictures.icon = PF.pictureUrl(icon, iconSize, 'image/svg+xml');
+        PF.pictures.win = PF.pictureUrl(winPicture, winPictureSize, 'image/png');
+    },
+
+    pfCreateMainWindow__deps: ['$PF'],
     pfCreateMainWindow: function (caption, clientWidth, clientHeight) {
         var title = UTF8ToString(caption);
         document.title = title;
@@ -79,7 +87,7 @@ mergeInto(LibraryManager.library, {
 
         var bar = PF.element('div', 'title-bar', PF.window);
         var icon = PF.element('img', 'icon', bar);
-        icon.src = PF.pictureUrl('/icon.svg', 'image/svg+xml');
+        icon.src = PF.pictures.icon;
         icon.alt = '';
         PF.element('span', 'caption', bar).textContent = title;
         var close = PF.element('button', 'close', bar);
@@ -288,7 +296,7 @@ mergeInto(LibraryManager.library, {
         if (kind === 0) {
             var clip = PF.element('div', 'picture', PF.splash);
             child = PF.element('img', '', clip);
-            child.src = PF.pictureUrl('/win.png', 'image/png');
+            child.src = PF.pictures.win;
             child.alt = words;
             child.width = width;
             child.height = height;

@@ -10,6 +10,12 @@
 #include "windows/frm_splash.h"
 #include "windows/panel_look.h"
 
+// The pictures, compiled in.
+extern "C" const unsigned char kIcon[];
+extern "C" const int kIcon_size;
+extern "C" const unsigned char kWinPicture[];
+extern "C" const int kWinPicture_size;
+
 namespace platform::web {
 namespace {
 
@@ -31,6 +37,7 @@ int pixels(int twips)
 void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& /*frmSplash*/)
 {
     form1_ = &form1;
+    pfSetPictures(kIcon, kIcon_size, kWinPicture, kWinPicture_size);
     const std::string caption(windows::kForm1Caption);
     pfCreateMainWindow(caption.c_str(), pixels(windows::kForm1ClientWidth), pixels(windows::kForm1ClientHeight));
     for (std::size_t menu = 0; menu < windows::kForm1MenuBar.size(); ++menu) {
