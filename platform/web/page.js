@@ -89,7 +89,8 @@ mergeInto(LibraryManager.library, {
         var icon = PF.element('img', 'icon', bar);
         icon.src = PF.pictures.icon;
         icon.alt = '';
-        PF.element('span', 'caption', bar).textContent = title;
+        // The window's caption is the page's heading.
+        PF.element('h1', 'caption', bar).textContent = title;
         var close = PF.element('button', 'close', bar);
         close.type = 'button';
         close.textContent = '\u00d7';

@@ -4,12 +4,14 @@
 
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 import {chromium} from 'playwright-core';
 
 import {cross, decodePng, readBoard, side, solve} from './screen.mjs';
 
 const gameFile = process.env.PANELFLIP_HTML;
+const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const patience = 5000;
 let browser;
 
@@ -212,4 +214,43 @@ test('two tabs of the same file play on their own', async () => {
     assert.equal((await look(two)).red, before.red, 'a click in one tab changed the other');
     await one.context.close();
     await two.context.close();
+});
+
+// What a screen reader is told, from the browser's accessibility tree.
+async function accessibilityTree(game) {
+    const session = await game.context.newCDPSession(game.page);
+    const {nodes} = await session.send('Accessibility.getFullAXTree');
+    await session.detach();
+    const property = (node, name) => node.properties?.find((p) => p.name === name)?.value.value;
+    return nodes.filter((node) => !node.ignored).map((node) => ({
+        role: node.role?.value, name: node.name?.value, checked: property(node, 'checked'),
+    }));
+}
+
+async function audit(game) {
+    await game.page.addScriptTag({path: axeScript});
+    const result = await game.page.evaluate(() => window.axe.run(document));
+    return result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((n) => n.target).join(' ')}`);
+}
+
+test('a screen reader reads check boxes by place, checked when red, and the win screen as an alert; axe finds nothing', async () => {
+    const game = await open();
+    const board = await look(game);
+    const boxes = (await accessibilityTree(game)).filter((node) => node.role === 'checkbox');
+    const expected = [];
+    for (let cell = 0; cell < side * side; ++cell) {
+        const [row, column] = [Math.floor(cell / side), cell % side];
+        expected.push({role: 'checkbox', name: `Row ${row + 1}, column ${column + 1}`,
+                       checked: board.red & (1 << cell) ? 'true' : 'false'});
+    }
+    const byName = (a, b) => a.name.localeCompare(b.name);
+    assert.deepEqual(boxes.sort(byName), expected.sort(byName));
+    assert.deepEqual(await audit(game), []);
+
+    await solveAndWin(game, (cell) => clickPanel(game, cell));
+    await checkWinScreenCovers(game);
+    const alert = (await accessibilityTree(game)).find((node) => node.role === 'alertdialog');
+    assert.equal(alert?.name, 'A winner is you!');
+    assert.deepEqual(await audit(game), []);
+    await game.context.close();
 });
