@@ -84,8 +84,23 @@ async function waitForBoard(game, red, what) {
 
 const isOrange = ([r, g, b]) => r > 200 && g > 100 && b < 190;
 
+// New Game from the menu bar with the mouse.
+async function newGameByMouse(game) {
+    await game.page.getByRole('menuitem', {name: 'File'}).click();
+    await game.page.getByRole('menuitem', {name: 'New Game'}).click();
+}
+
+// New Game with the keyboard alone: back from the grid to File, Enter opens it on New Game, Enter chooses.
+async function newGameByKeys(game) {
+    for (let tab = 0; tab < 5 && (await game.page.evaluate(() => document.activeElement.textContent)) !== 'File'; ++tab)
+        await game.page.keyboard.press('Shift+Tab');
+    await game.page.keyboard.press('Enter');
+    assert.equal(await game.page.evaluate(() => document.activeElement.textContent), 'New Game');
+    await game.page.keyboard.press('Enter');
+}
+
 // Deals until the board can be solved, plays all but the last click, then the last.
-async function solveAndWin(game, click) {
+async function solveAndWin(game, click, newGame = newGameByMouse) {
     for (let deal = 0; deal < 40; ++deal) {
         const board = await look(game);
         const clicks = solve(board.red);
@@ -100,8 +115,7 @@ async function solveAndWin(game, click) {
             await click(cells.at(-1));
             return;
         }
-        await game.page.getByRole('menuitem', {name: 'File'}).click();
-        await game.page.getByRole('menuitem', {name: 'New Game'}).click();
+        await newGame(game);
         await waitFor(async () => (await look(game)).red !== board.red, 'New Game dealt the same board');
     }
     assert.fail('no board that can be solved in 40 deals');
@@ -163,11 +177,16 @@ test('a game with the mouse: a click flips a cross, New Game, both Help boxes, t
     await game.context.close();
 });
 
-test('a game with the keyboard alone: Tab to the grid, arrows and Space, Space on Play Again', async () => {
+test('a game with the keyboard alone: Tab to the grid, New Game from the menu, arrows and Space, Space on Play Again', async () => {
     const game = await open();
     for (let tab = 0; tab < 10 && !(await game.page.evaluate(() => document.activeElement.id)).startsWith('Picture'); ++tab)
         await game.page.keyboard.press('Tab');
     assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Picture1', 'Tab never reached the grid');
+    // New Game by keys first, whatever the board; the grid has the keyboard again after it.
+    const first = await look(game);
+    await newGameByKeys(game);
+    await waitFor(async () => (await look(game)).red !== first.red, 'New Game from the keyboard dealt nothing');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Picture1', 'the grid lost the keyboard');
     let cursor = 0;
     await solveAndWin(game, async (cell) => {
         const steps = [[Math.floor(cell / side) - Math.floor(cursor / side), 'ArrowDown', 'ArrowUp'],
@@ -177,7 +196,7 @@ test('a game with the keyboard alone: Tab to the grid, arrows and Space, Space o
                 await game.page.keyboard.press(count > 0 ? forward : back);
         await game.page.keyboard.press('Space');
         cursor = cell;
-    });
+    }, newGameByKeys);
     await checkWinScreenCovers(game);
     assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Command1', 'Play Again has no focus');
     await game.page.keyboard.press('Escape');
