@@ -84,7 +84,6 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-
 void SplashWindow::showEvent(QShowEvent* event)
 {
     if (isLayer()) {

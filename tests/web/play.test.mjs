@@ -213,7 +213,7 @@ test('a game with the keyboard alone: Tab to the grid, New Game from the menu, a
     await game.context.close();
 });
 
-test('taps on a phone: a tap flips a cross, the window fits the width, crisp at device pixel ratio 2', async () => {
+test('taps on a phone at device pixel ratio 2: a tap flips a cross, the window fits the width', async () => {
     const game = await open({viewport: {width: 360, height: 640}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
     const first = await look(game);
     const centre = await panelCentre(game, 18);
@@ -223,6 +223,16 @@ test('taps on a phone: a tap flips a cross, the window fits the width, crisp at 
     assert.ok(width <= 360, `the page is ${width} CSS pixels wide`);
     await game.context.close();
 });
+
+for (const ratio of [1.5, 3]) {
+    test(`a click flips a cross at device pixel ratio ${ratio}`, async () => {
+        const game = await open({deviceScaleFactor: ratio});
+        const first = await look(game);
+        await clickPanel(game, 6);
+        await waitForBoard(game, first.red ^ cross(1, 1), 'a click did not flip its cross');
+        await game.context.close();
+    });
+}
 
 test('two tabs of the same file play on their own', async () => {
     const one = await open();
