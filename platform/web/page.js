@@ -45,17 +45,44 @@ mergeInto(LibraryManager.library, {
             if (focusFirst)
                 menu.list.querySelector('[role=menuitem]').focus();
         },
-        // Moves the window by its title bar, in whole pixels, within the page.
-        dragByTitleBar: function (bar, target) {
+        // The panels are painted on a canvas in device pixels, each edge on a whole
+        // one, so that their lines stay sharp at any device pixel ratio, 1.5 as well
+        // as 2; the panels' own elements above it take the input and tell
+        // assistive technology what they are.
+        sizeCanvas: function () {
+            var ratio = window.devicePixelRatio || 1;
+            PF.canvas.width = Math.round(PF.grid.offsetWidth * ratio);
+            PF.canvas.height = Math.round(PF.grid.offsetHeight * ratio);
+            PF.canvas.style.width = PF.canvas.width / ratio + 'px';
+            PF.canvas.style.height = PF.canvas.height / ratio + 'px';
+        },
+        // Places the window at whole CSS pixels near (left, top), the nearest where
+        // its grid, and so the canvas, starts on a whole device pixel too.
+        place: function (left, top) {
+            var ratio = window.devicePixelRatio || 1;
+            var gridBox = PF.grid.getBoundingClientRect(), windowBox = PF.window.getBoundingClientRect();
+            var sharp = function (value, offset) {
+                for (var step = 0; step < 8; ++step) {
+                    var candidate = Math.max(0, value + (step % 2 ? -1 : 1) * Math.ceil(step / 2));
+                    var device = (candidate + offset) * ratio;
+                    if (Math.abs(device - Math.round(device)) < 0.01)
+                        return candidate;
+                }
+                return Math.max(0, value);
+            };
+            PF.window.style.left = sharp(Math.round(left), gridBox.left - windowBox.left) + 'px';
+            PF.window.style.top = sharp(Math.round(top), gridBox.top - windowBox.top) + 'px';
+        },
+        // Moves the window by its title bar within the page.
+        dragByTitleBar: function (bar) {
             bar.addEventListener('pointerdown', function (event) {
                 if (event.button !== 0 || event.target.closest('button'))
                     return;
                 var startX = event.clientX, startY = event.clientY;
-                var left = target.offsetLeft, top = target.offsetTop;
+                var left = PF.window.offsetLeft, top = PF.window.offsetTop;
                 bar.setPointerCapture(event.pointerId);
                 var move = function (moved) {
-                    target.style.left = Math.max(0, Math.round(left + moved.clientX - startX)) + 'px';
-                    target.style.top = Math.max(0, Math.round(top + moved.clientY - startY)) + 'px';
+                    PF.place(left + moved.clientX - startX, top + moved.clientY - startY);
                 };
                 var stop = function () {
                     bar.removeEventListener('pointermove', move);
@@ -98,7 +125,7 @@ mergeInto(LibraryManager.library, {
         close.addEventListener('click', function () {
             _pfCloseClicked();
         });
-        PF.dragByTitleBar(bar, PF.window);
+        PF.dragByTitleBar(bar);
 
         PF.menuBar = PF.element('div', 'menu-bar', PF.window);
         PF.menuBar.setAttribute('role', 'menubar');
@@ -112,6 +139,7 @@ mergeInto(LibraryManager.library, {
         PF.grid.setAttribute('aria-label', 'Panels');
         PF.grid.style.width = clientWidth + 'px';
         PF.grid.style.height = clientHeight + 'px';
+        PF.canvas = PF.element('canvas', 'paint', PF.grid);
         PF.grid.addEventListener('keydown', function (event) {
             var key = event.key in PF.keys ? PF.keys[event.key] : 7;
             var handled = _pfGridKeyPressed(key, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
@@ -201,6 +229,10 @@ mergeInto(LibraryManager.library, {
         cell.style.top = top + 'px';
         cell.style.width = width + 'px';
         cell.style.height = height + 'px';
+        cell.dataset.left = left;
+        cell.dataset.top = top;
+        cell.dataset.width = width;
+        cell.dataset.height = height;
         cell.addEventListener('click', function () {
             _pfPanelClicked(panel);
         });
@@ -210,6 +242,18 @@ mergeInto(LibraryManager.library, {
     pfShowMainWindow__deps: ['$PF'],
     pfShowMainWindow: function () {
         PF.window.hidden = false;
+        PF.place(8, 8);
+        // Sized once it has a size: the panels, painted while hidden, are painted again.
+        PF.sizeCanvas();
+        _pfGridFocusChanged();
+        // A zoom changes the device pixel ratio: the canvas, the grid's place and the panels follow.
+        window.addEventListener('resize', function () {
+            if (PF.ended)
+                return;
+            PF.sizeCanvas();
+            PF.place(PF.window.offsetLeft, PF.window.offsetTop);
+            _pfGridFocusChanged();
+        });
     },
 
     pfPaintPanel__deps: ['$PF'],
@@ -218,9 +262,22 @@ mergeInto(LibraryManager.library, {
             return '#' + ('00000' + rgb.toString(16)).slice(-6);
         };
         var cell = PF.panels[panel];
-        cell.style.backgroundColor = colour(fill);
-        cell.style.borderColor = colour(outline);
-        cell.style.boxShadow = ringShown ? 'inset 0 0 0 ' + ringWidth + 'px ' + colour(ring) : 'none';
+        var ratio = window.devicePixelRatio || 1;
+        var edge = function (css) { return Math.round(Number(css) * ratio); };
+        var left = edge(cell.dataset.left), top = edge(cell.dataset.top);
+        var width = edge(Number(cell.dataset.left) + Number(cell.dataset.width)) - left;
+        var height = edge(Number(cell.dataset.top) + Number(cell.dataset.height)) - top;
+        // Nested rectangles: the outline, then the ring if it shows, then the fill.
+        var layers = [[colour(outline), Math.max(1, Math.round(ratio))]];
+        if (ringShown)
+            layers.push([colour(ring), Math.max(1, Math.round(ringWidth * ratio))]);
+        layers.push([colour(fill), 0]);
+        var context = PF.canvas.getContext('2d'), inset = 0;
+        layers.forEach(function (layer) {
+            context.fillStyle = layer[0];
+            context.fillRect(left + inset, top + inset, width - 2 * inset, height - 2 * inset);
+            inset += layer[1];
+        });
         cell.setAttribute('aria-label', UTF8ToString(name));
         cell.setAttribute('aria-checked', checked ? 'true' : 'false');
         if (focused)

@@ -225,11 +225,25 @@ test('taps on a phone at device pixel ratio 2: a tap flips a cross, the window f
 });
 
 for (const ratio of [1.5, 3]) {
-    test(`a click flips a cross at device pixel ratio ${ratio}`, async () => {
+    test(`a click flips a cross at device pixel ratio ${ratio}, the lines between panels sharp`, async () => {
+        const plain = await open();
+        const plainGrid = await box(plain, '.grid');
+        const outline = (await pixelAt(plain, plainGrid.x + 64, plainGrid.y + 20)).join(',');
+        await plain.context.close();
+
         const game = await open({deviceScaleFactor: ratio});
         const first = await look(game);
         await clickPanel(game, 6);
         await waitForBoard(game, first.red ^ cross(1, 1), 'a click did not flip its cross');
+        // Across the line between the first two columns, only the two panels'
+        // colours and the outline's: a line between device pixels would blur.
+        const screen = decodePng(await game.page.screenshot());
+        const grid = await box(game, '.grid');
+        const y = (grid.y + 20) * ratio;
+        const allowed = new Set([outline, screen.at((grid.x + 32) * ratio, y).join(','),
+                                 screen.at((grid.x + 96) * ratio, y).join(',')]);
+        for (let x = Math.round((grid.x + 56) * ratio); x < (grid.x + 72) * ratio; ++x)
+            assert.ok(allowed.has(screen.at(x, y).join(',')), `a blurred line: ${screen.at(x, y)} at ${x}`);
         await game.context.close();
     });
 }
