@@ -3,14 +3,13 @@
 // (run_web.sh runs it with no network).
 
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const {chromium} = require('playwright-core');
+import {launchChromium} from '../tests/web/browser.mjs';
+import {panelCentre} from '../tests/web/screen.mjs';
 
 const [gameFile, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument);
@@ -20,11 +19,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const range = (values) => `${Math.min(...values).toFixed(1)}–${Math.max(...values).toFixed(1)}`;
 const row = (...cells) => console.log(`| ${cells.join(' | ')} |`);
 
-const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--disable-quic', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1'],
-});
+const browser = await launchChromium();
 
 // Navigation to the first contentful paint: the game's window shows only once
 // its grid is dealt and painted, so this is when the grid first shows.
@@ -78,8 +73,8 @@ await page.evaluate(() => {
 });
 const grid = await page.locator('.grid').boundingBox();
 for (let click = 0; click < clicks; ++click) {
-    const cell = click % 25;
-    await page.mouse.click(grid.x + 64 * (cell % 5) + 32, grid.y + 56 * Math.floor(cell / 5) + 28);
+    const centre = panelCentre(grid, click % 25);
+    await page.mouse.click(centre.x, centre.y);
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
 const latencies = await page.evaluate(() => window.latencies);

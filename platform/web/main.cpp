@@ -68,8 +68,9 @@ EMSCRIPTEN_KEEPALIVE void pfCloseClicked()
     game->runtime.unload(platform::Form::Form1);
 }
 
-// The grid gained or lost the keyboard: the cursor's ring follows.
-EMSCRIPTEN_KEEPALIVE void pfGridFocusChanged()
+// Every panel painted again: when the window first shows, when the grid gains or
+// loses the keyboard (the cursor's ring follows), and when the device pixel ratio changes.
+EMSCRIPTEN_KEEPALIVE void pfRepaintPanels()
 {
     for (const board::Panel panel : board::kPanels)
         game->runtime.repaintPanel(panel);

@@ -13,9 +13,11 @@ void pfAddMenu(const char* caption);
 // A separator where the caption is empty.
 void pfAddMenuItem(int menu, const char* caption);
 void pfAddPanel(int panel, int left, int top, int width, int height);
+// Shows the main window, its panels painted.
 void pfShowMainWindow();
+// The page's focus is the panel's own: the panel under the cursor holds it (pfFollowCursor).
 void pfPaintPanel(int panel, int fill, int outline, int ringShown, int ring, int ringWidth, const char* name,
-                  int checked, int focused);
+                  int checked);
 // Whether the keyboard focus is in the panel grid.
 int pfGridHasFocus();
 // Moves the keyboard focus, if the grid holds it, to the panel under the cursor.

@@ -9,7 +9,10 @@ mergeInto(LibraryManager.library, {
         menuBar: null,
         menus: [],
         grid: null,
+        canvas: null,
+        // The panels' elements, and their places in the grid in CSS pixels.
         panels: {},
+        places: {},
         splash: null,
         timer: 0,
         ended: false,
@@ -31,6 +34,10 @@ mergeInto(LibraryManager.library, {
         },
         form: function (form) {
             return form === 0 ? PF.window : PF.splash;
+        },
+        // The keyboard to the grid, on the panel under the cursor.
+        focusGrid: function () {
+            PF.grid.querySelector('[tabindex="0"]').focus();
         },
         closeMenus: function () {
             PF.menus.forEach(function (menu) {
@@ -147,8 +154,8 @@ mergeInto(LibraryManager.library, {
             if (handled && key !== 4)
                 event.preventDefault();
         });
-        PF.grid.addEventListener('focusin', function () { _pfGridFocusChanged(); });
-        PF.grid.addEventListener('focusout', function () { setTimeout(_pfGridFocusChanged); });
+        PF.grid.addEventListener('focusin', function () { _pfRepaintPanels(); });
+        PF.grid.addEventListener('focusout', function () { setTimeout(_pfRepaintPanels); });
     },
 
     pfAddMenu__deps: ['$PF'],
@@ -214,7 +221,7 @@ mergeInto(LibraryManager.library, {
         entry.tabIndex = -1;
         entry.addEventListener('click', function () {
             PF.closeMenus();
-            PF.grid.querySelector('[tabindex="0"]').focus();
+            PF.focusGrid();
             _pfMenuItemChosen(menuIndex, item);
         });
     },
@@ -229,10 +236,7 @@ mergeInto(LibraryManager.library, {
         cell.style.top = top + 'px';
         cell.style.width = width + 'px';
         cell.style.height = height + 'px';
-        cell.dataset.left = left;
-        cell.dataset.top = top;
-        cell.dataset.width = width;
-        cell.dataset.height = height;
+        PF.places[panel] = {left: left, top: top, width: width, height: height};
         cell.addEventListener('click', function () {
             _pfPanelClicked(panel);
         });
@@ -245,28 +249,28 @@ mergeInto(LibraryManager.library, {
         PF.place(8, 8);
         // Sized once it has a size: the panels, painted while hidden, are painted again.
         PF.sizeCanvas();
-        _pfGridFocusChanged();
+        _pfRepaintPanels();
         // A zoom changes the device pixel ratio: the canvas, the grid's place and the panels follow.
         window.addEventListener('resize', function () {
             if (PF.ended)
                 return;
             PF.sizeCanvas();
             PF.place(PF.window.offsetLeft, PF.window.offsetTop);
-            _pfGridFocusChanged();
+            _pfRepaintPanels();
         });
     },
 
     pfPaintPanel__deps: ['$PF'],
-    pfPaintPanel: function (panel, fill, outline, ringShown, ring, ringWidth, name, checked, focused) {
+    pfPaintPanel: function (panel, fill, outline, ringShown, ring, ringWidth, name, checked) {
         var colour = function (rgb) {
             return '#' + ('00000' + rgb.toString(16)).slice(-6);
         };
-        var cell = PF.panels[panel];
+        var cell = PF.panels[panel], place = PF.places[panel];
         var ratio = window.devicePixelRatio || 1;
-        var edge = function (css) { return Math.round(Number(css) * ratio); };
-        var left = edge(cell.dataset.left), top = edge(cell.dataset.top);
-        var width = edge(Number(cell.dataset.left) + Number(cell.dataset.width)) - left;
-        var height = edge(Number(cell.dataset.top) + Number(cell.dataset.height)) - top;
+        var edge = function (css) { return Math.round(css * ratio); };
+        var left = edge(place.left), top = edge(place.top);
+        var width = edge(place.left + place.width) - left;
+        var height = edge(place.top + place.height) - top;
         // Nested rectangles: the outline, then the ring if it shows, then the fill.
         var layers = [[colour(outline), Math.max(1, Math.round(ratio))]];
         if (ringShown)
@@ -280,8 +284,6 @@ mergeInto(LibraryManager.library, {
         });
         cell.setAttribute('aria-label', UTF8ToString(name));
         cell.setAttribute('aria-checked', checked ? 'true' : 'false');
-        if (focused)
-            cell.tabIndex = 0;
     },
 
     pfGridHasFocus__deps: ['$PF'],
@@ -315,7 +317,7 @@ mergeInto(LibraryManager.library, {
         box.addEventListener('close', function () {
             box.remove();
             if (!PF.ended)
-                PF.grid.querySelector('[tabindex="0"]').focus();
+                PF.focusGrid();
         });
         box.showModal();
         ok.focus();
@@ -424,7 +426,7 @@ mergeInto(LibraryManager.library, {
     pfSetFocus: function (form) {
         if (form === 0) {
             PF.window.inert = false;
-            PF.grid.querySelector('[tabindex="0"]').focus();
+            PF.focusGrid();
         } else {
             PF.splash.querySelector('#Command1').focus();
         }

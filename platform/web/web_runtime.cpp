@@ -27,11 +27,6 @@ int packed(windows::Rgb rgb)
     return (rgb.red << 16) | (rgb.green << 8) | rgb.blue;
 }
 
-int pixels(int twips)
-{
-    return twipsToPixels(twips);
-}
-
 }  // namespace
 
 void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& /*frmSplash*/)
@@ -39,7 +34,8 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& /*frmSplash*/)
     form1_ = &form1;
     pfSetPictures(kIcon, kIcon_size, kWinPicture, kWinPicture_size);
     const std::string caption(windows::kForm1Caption);
-    pfCreateMainWindow(caption.c_str(), pixels(windows::kForm1ClientWidth), pixels(windows::kForm1ClientHeight));
+    pfCreateMainWindow(caption.c_str(), twipsToPixels(windows::kForm1ClientWidth),
+                       twipsToPixels(windows::kForm1ClientHeight));
     for (std::size_t menu = 0; menu < windows::kForm1MenuBar.size(); ++menu) {
         const std::string menuCaption(windows::kForm1MenuBar[menu].caption);
         pfAddMenu(menuCaption.c_str());
@@ -53,8 +49,7 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& /*frmSplash*/)
         pfAddPanel(panel, place.left, place.top, place.width, place.height);
     }
     form1.Form_Load();
-    for (const board::Panel panel : board::kPanels)
-        repaintPanel(panel);
+    // Paints every panel as it shows.
     pfShowMainWindow();
 }
 
@@ -62,7 +57,7 @@ void WebRuntime::repaintPanel(board::Panel panel)
 {
     const windows::PanelLook look = windows::lookOf(*form1_, panel, kColours, pfGridHasFocus() != 0);
     pfPaintPanel(panel, packed(look.fill), packed(look.outline), look.ringShown ? 1 : 0, packed(look.ring),
-                 pixels(look.ringWidthTwips), look.name.c_str(), look.checked ? 1 : 0, look.focused ? 1 : 0);
+                 twipsToPixels(look.ringWidthTwips), look.name.c_str(), look.checked ? 1 : 0);
 }
 
 void WebRuntime::cursorMoved(board::Panel from, board::Panel to)
@@ -95,7 +90,7 @@ void WebRuntime::load(Form form)
         const std::string words(text);
         pfAddSplashChild(kind, place.left, place.top, place.width, place.height, words.c_str());
     };
-    pfLoadSplash(pixels(windows::kSplashClientWidth), pixels(windows::kSplashClientHeight));
+    pfLoadSplash(twipsToPixels(windows::kSplashClientWidth), twipsToPixels(windows::kSplashClientHeight));
     rect(windows::kImage1Rect, windows::kImage1Description, kSplashPicture);
     rect(windows::kLabel1Rect, windows::kLabel1Caption, kSplashLabel);
     rect(windows::kCommand1Rect, windows::kCommand1Caption, kSplashPlayAgain);

@@ -16,6 +16,18 @@ inline bool isRed(QRgb pixel)
     return pixel == qRgb(255, 0, 0);
 }
 
+// The colour the win screen's picture shows at its top left corner.
+inline bool isOrange(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190;
+}
+
+// The grid's size and its panels' pitch in logical pixels.
+inline constexpr int kGridWidth = 321;
+inline constexpr int kGridHeight = 281;
+inline constexpr int kPanelPitchX = 64;
+inline constexpr int kPanelPitchY = 56;
+
 // What the grid shows: which cells are red, and every other colour seen.
 struct SeenBoard {
     panels::Cells red = 0;
@@ -40,12 +52,13 @@ struct SeenBoard {
 // The grid sits at the bottom of the main window's client area, right under the menu bar.
 inline QRect gridOf(QRect client, int scale)
 {
-    return {client.left(), client.bottom() + 1 - 281 * scale, 321 * scale, 281 * scale};
+    return {client.left(), client.bottom() + 1 - kGridHeight * scale, kGridWidth * scale, kGridHeight * scale};
 }
 
 inline QPoint cellCentre(QRect grid, int row, int column, int scale)
 {
-    return grid.topLeft() + QPoint(scale * (64 * column + 32), scale * (56 * row + 28));
+    return grid.topLeft() + QPoint(scale * (kPanelPitchX * column + kPanelPitchX / 2),
+                                   scale * (kPanelPitchY * row + kPanelPitchY / 2));
 }
 
 inline SeenBoard readBoard(const QImage& screen, QRect grid, int scale)

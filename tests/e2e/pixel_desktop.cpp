@@ -8,11 +8,8 @@
 
 namespace {
 
-// The grid's size and its panels' pitch, at scale 1: nested desktops are not scaled.
-constexpr int kGridWidth = 321;
-constexpr int kGridHeight = 281;
-constexpr int kPanelWidth = 64;
-constexpr int kPanelHeight = 56;
+// Nested desktops are not scaled: the grid's logical pixels are the screen's.
+constexpr int kScale = 1;
 // A column of the main window clear of the title's words, the menus' captions and
 // the title bar's buttons: the title bar's and the menu bar's own colours show there.
 constexpr int kPlainColumn = 250;
@@ -21,27 +18,22 @@ constexpr int kCornerSearch = 8;
 // A column of the win screen that meets neither the words nor a button below the picture.
 constexpr int kWinScreenPlainColumn = 90;
 
-// The picture's corner, the colour it starts with at the win screen's top left.
-bool isOrange(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190;
-}
-
 // The outline runs in one colour round the grid's edge and between its panels,
 // which are of other colours.
 bool outlinedFrom(const QImage& screen, QPoint topLeft)
 {
     const QRgb outline = screen.pixel(topLeft);
+    const QRect grid(topLeft, QSize(kGridWidth, kGridHeight));
     for (int row = 0; row < panels::kSide; ++row)
         for (int column = 0; column < panels::kSide; ++column)
-            if (screen.pixel(cellCentre(QRect(topLeft, QSize(kGridWidth, kGridHeight)), row, column, 1)) == outline)
+            if (screen.pixel(cellCentre(grid, row, column, kScale)) == outline)
                 return false;
     for (int line = 0; line <= panels::kSide; ++line) {
         for (int x = 0; x < kGridWidth; ++x)
-            if (screen.pixel(topLeft + QPoint(x, line * kPanelHeight)) != outline)
+            if (screen.pixel(topLeft + QPoint(x, line * kPanelPitchY)) != outline)
                 return false;
         for (int y = 0; y < kGridHeight; ++y)
-            if (screen.pixel(topLeft + QPoint(line * kPanelWidth, y)) != outline)
+            if (screen.pixel(topLeft + QPoint(line * kPanelPitchX, y)) != outline)
                 return false;
     }
     return true;
@@ -78,16 +70,16 @@ std::optional<QRect> PixelDesktop::notice(const QImage& screen)
     const std::optional<QRect> grid = findGrid(screen);
     if (!grid)
         return grid;
-    const QRect inside = screen.rect().adjusted(1, 1, -1, -1);
     QRect frame = *grid;
-    while (inside.contains(frame.topLeft()) && !isBare(screen, {frame.left() - 1, grid->center().y()}))
+    const int y = grid->center().y();
+    while (frame.left() > 0 && !isBare(screen, {frame.left() - 1, y}))
         frame.setLeft(frame.left() - 1);
-    while (inside.contains(frame.bottomRight()) && !isBare(screen, {frame.right() + 1, grid->center().y()}))
+    while (frame.right() + 1 < screen.width() && !isBare(screen, {frame.right() + 1, y}))
         frame.setRight(frame.right() + 1);
     const int x = grid->left() + kPlainColumn;
-    while (inside.contains(frame.topLeft()) && !isBare(screen, {x, frame.top() - 1}))
+    while (frame.top() > 0 && !isBare(screen, {x, frame.top() - 1}))
         frame.setTop(frame.top() - 1);
-    while (inside.contains(frame.bottomRight()) && !isBare(screen, {x, frame.bottom() + 1}))
+    while (frame.bottom() + 1 < screen.height() && !isBare(screen, {x, frame.bottom() + 1}))
         frame.setBottom(frame.bottom() + 1);
     // The menu bar is one colour from the line over the grid up to its top.
     const QRgb menuBar = screen.pixel(x, grid->top() - 2);
@@ -101,6 +93,10 @@ std::optional<QRect> PixelDesktop::notice(const QImage& screen)
 
 std::optional<QRect> PixelDesktop::findGrid(const QImage& screen) const
 {
+    // Where it was last seen first: the window seldom moves between two looks.
+    const QRect last = gridOf(client_, kScale);
+    if (!client_.isNull() && screen.rect().contains(last) && outlinedFrom(screen, last.topLeft()))
+        return last;
     for (int y = 0; y + kGridHeight <= screen.height(); ++y) {
         for (int x = 0; x + kGridWidth <= screen.width(); ++x) {
             const QRgb corner = screen.pixel(x, y);
@@ -128,11 +124,10 @@ std::optional<QRect> PixelDesktop::findWinScreen(const QImage& screen) const
             if (!isOrange(screen.pixel(x, y)))
                 continue;
             QRect found(x, y, 1, 1);
-            const QRect inside = screen.rect().adjusted(0, 0, -1, -1);
-            while (inside.contains(found.topRight()) && !isBare(screen, {found.right() + 1, y + 4}))
+            while (found.right() + 1 < screen.width() && !isBare(screen, {found.right() + 1, y + 4}))
                 found.setRight(found.right() + 1);
-            while (inside.contains(found.bottomLeft()) &&
-                   !isBare(screen, {x + kWinScreenPlainColumn, found.bottom() + 1}))
+            const int column = x + kWinScreenPlainColumn;
+            while (found.bottom() + 1 < screen.height() && !isBare(screen, {column, found.bottom() + 1}))
                 found.setBottom(found.bottom() + 1);
             return found;
         }

@@ -427,7 +427,6 @@ void EndToEndTest::checkWinScreenLayout(WindowId splash)
 {
     QRect client = desktop_->clientRect(splash);
     const auto at = [&](int x, int y) { return screen_.pixel(client.topLeft() + QPoint(px(x), px(y))); };
-    const auto isOrange = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 100 && qBlue(pixel) < 190; };
     // Dark pixels of words in a strip of the window, and how far they spread. The
     // window is as tall as the main window's frame, which at a large scale cuts the
     // buttons' lower edge off; the screen below it does not count.
@@ -477,8 +476,8 @@ void EndToEndTest::saveScreenshot(const QString& name, QRect area)
 void EndToEndTest::windowShowsTheGridBelowTheMenuBar()
 {
     const QRect client = desktop_->clientRect(main_);
-    QCOMPARE(client.width(), px(321));
-    QVERIFY2(client.height() > px(281), "no menu bar above the grid");
+    QCOMPARE(client.width(), px(kGridWidth));
+    QVERIFY2(client.height() > px(kGridHeight), "no menu bar above the grid");
 
     // The outline runs round the grid's edge and between the panels, in one colour
     // that is neither of the panels'.

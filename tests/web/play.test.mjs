@@ -6,9 +6,8 @@ import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
-import {chromium} from 'playwright-core';
-
-import {cross, decodePng, readBoard, side, solve} from './screen.mjs';
+import {launchChromium} from './browser.mjs';
+import {cross, decodePng, panelCentre as centreIn, readBoard, side, solve} from './screen.mjs';
 
 const gameFile = process.env.PANELFLIP_HTML;
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -17,12 +16,7 @@ let browser;
 
 before(async () => {
     assert.ok(gameFile, 'set PANELFLIP_HTML to the built panelflip.html');
-    browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
-        // Nothing of its own accord: no lookups, no updates, no reports.
-        args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-               '--disable-sync', '--disable-quic', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1'],
-    });
+    browser = await launchChromium();
 });
 
 after(async () => {
@@ -69,8 +63,7 @@ async function pixelAt(game, x, y) {
 }
 
 async function panelCentre(game, cell) {
-    const grid = await box(game, '.grid');
-    return {x: grid.x + 64 * (cell % side) + 32, y: grid.y + 56 * Math.floor(cell / side) + 28};
+    return centreIn(await box(game, '.grid'), cell);
 }
 
 async function clickPanel(game, cell) {

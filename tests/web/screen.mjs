@@ -51,19 +51,23 @@ export function decodePng(png) {
 export const side = 5;
 const isRed = ([r, g, b]) => r === 255 && g === 0 && b === 0;
 
+// The middle of a panel (cell row * 5 + column) in CSS pixels, given the grid's box.
+export function panelCentre(grid, cell) {
+    return {x: grid.x + 64 * (cell % side) + 32, y: grid.y + 56 * Math.floor(cell / side) + 28};
+}
+
 // Which panels show red, as a 25-bit number (bit row * 5 + column), and the other colours seen.
 // `grid` is the grid's box in CSS pixels; `scale` the screenshot's device pixels to one of them.
 export function readBoard(screen, grid, scale = 1) {
     let red = 0;
     const others = new Set();
-    for (let row = 0; row < side; ++row) {
-        for (let column = 0; column < side; ++column) {
-            const pixel = screen.at((grid.x + 64 * column + 32) * scale, (grid.y + 56 * row + 28) * scale);
-            if (isRed(pixel))
-                red |= 1 << (row * side + column);
-            else
-                others.add(pixel.join(','));
-        }
+    for (let cell = 0; cell < side * side; ++cell) {
+        const centre = panelCentre(grid, cell);
+        const pixel = screen.at(centre.x * scale, centre.y * scale);
+        if (isRed(pixel))
+            red |= 1 << cell;
+        else
+            others.add(pixel.join(','));
     }
     return {red, others};
 }
