@@ -6,8 +6,6 @@
 
 extern "C" {
 
-// The pictures' encoded bytes, which the page shows from here on.
-void pfSetPictures(const unsigned char* icon, int iconSize, const unsigned char* winPicture, int winPictureSize);
 void pfCreateMainWindow(const char* caption, int clientWidth, int clientHeight);
 void pfAddMenu(const char* caption);
 // A separator where the caption is empty.

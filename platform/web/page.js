@@ -3,6 +3,7 @@
 
 mergeInto(LibraryManager.library, {
     // What the page holds of the game: its elements, the timer, and whether it has ended.
+    $PF__deps: ['$pictures'],
     $PF: {
         desktop: null,
         window: null,
@@ -26,11 +27,6 @@ mergeInto(LibraryManager.library, {
             if (parent)
                 parent.appendChild(made);
             return made;
-        },
-        pictures: {},
-        // A picture's bytes, copied out of the module's memory, as a URL the page can show.
-        pictureUrl: function (bytes, size, type) {
-            return URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {type: type}));
         },
         form: function (form) {
             return form === 0 ? PF.window : PF.splash;
@@ -103,12 +99,6 @@ mergeInto(LibraryManager.library, {
         },
     },
 
-    pfSetPictures__deps: ['$PF'],
-    pfSetPictures: function (icon, iconSize, winPicture, winPictureSize) {
-        PF.pictures.icon = PF.pictureUrl(icon, iconSize, 'image/svg+xml');
-        PF.pictures.win = PF.pictureUrl(winPicture, winPictureSize, 'image/png');
-    },
-
     pfCreateMainWindow__deps: ['$PF'],
     pfCreateMainWindow: function (caption, clientWidth, clientHeight) {
         var title = UTF8ToString(caption);
@@ -120,9 +110,10 @@ mergeInto(LibraryManager.library, {
         PF.window.setAttribute('aria-label', title);
 
         var bar = PF.element('div', 'title-bar', PF.window);
-        var icon = PF.element('img', 'icon', bar);
-        icon.src = PF.pictures.icon;
-        icon.alt = '';
+        // The icon drawn in the page itself: an SVG picture would be a document of its own to load.
+        var icon = PF.element('span', 'icon', bar);
+        icon.setAttribute('aria-hidden', 'true');
+        icon.innerHTML = pictures.icon;
         // The window's caption is the page's heading.
         PF.element('h1', 'caption', bar).textContent = title;
         var close = PF.element('button', 'close', bar);
@@ -247,7 +238,7 @@ mergeInto(LibraryManager.library, {
     pfShowMainWindow: function () {
         PF.window.hidden = false;
         PF.place(8, 8);
-        // Sized once it has a size: the panels, painted while hidden, are painted again.
+        // Sized once it has a size, and the panels painted on it.
         PF.sizeCanvas();
         _pfRepaintPanels();
         // A zoom changes the device pixel ratio: the canvas, the grid's place and the panels follow.
@@ -262,10 +253,16 @@ mergeInto(LibraryManager.library, {
 
     pfPaintPanel__deps: ['$PF'],
     pfPaintPanel: function (panel, fill, outline, ringShown, ring, ringWidth, name, checked) {
+        var cell = PF.panels[panel];
+        cell.setAttribute('aria-label', UTF8ToString(name));
+        cell.setAttribute('aria-checked', checked ? 'true' : 'false');
+        // A hidden window's canvas has no size yet: the panels are painted as it shows.
+        if (PF.window.hidden)
+            return;
         var colour = function (rgb) {
             return '#' + ('00000' + rgb.toString(16)).slice(-6);
         };
-        var cell = PF.panels[panel], place = PF.places[panel];
+        var place = PF.places[panel];
         var ratio = window.devicePixelRatio || 1;
         var edge = function (css) { return Math.round(css * ratio); };
         var left = edge(place.left), top = edge(place.top);
@@ -282,8 +279,6 @@ mergeInto(LibraryManager.library, {
             context.fillRect(left + inset, top + inset, width - 2 * inset, height - 2 * inset);
             inset += layer[1];
         });
-        cell.setAttribute('aria-label', UTF8ToString(name));
-        cell.setAttribute('aria-checked', checked ? 'true' : 'false');
     },
 
     pfGridHasFocus__deps: ['$PF'],
@@ -356,7 +351,7 @@ mergeInto(LibraryManager.library, {
         if (kind === 0) {
             var clip = PF.element('div', 'picture', PF.splash);
             child = PF.element('img', '', clip);
-            child.src = PF.pictures.win;
+            child.src = pictures.win;
             child.alt = words;
             child.width = width;
             child.height = height;

@@ -10,12 +10,6 @@
 #include "windows/frm_splash.h"
 #include "windows/panel_look.h"
 
-// The pictures, compiled in.
-extern "C" const unsigned char kIcon[];
-extern "C" const int kIcon_size;
-extern "C" const unsigned char kWinPicture[];
-extern "C" const int kWinPicture_size;
-
 namespace platform::web {
 namespace {
 
@@ -32,7 +26,6 @@ int packed(windows::Rgb rgb)
 void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& /*frmSplash*/)
 {
     form1_ = &form1;
-    pfSetPictures(kIcon, kIcon_size, kWinPicture, kWinPicture_size);
     const std::string caption(windows::kForm1Caption);
     pfCreateMainWindow(caption.c_str(), twipsToPixels(windows::kForm1ClientWidth),
                        twipsToPixels(windows::kForm1ClientHeight));

@@ -30,7 +30,7 @@ async function open(options = {}, suffix = '') {
     const requests = [];
     page.on('request', (request) => {
         const url = request.url();
-        if (!url.startsWith(pathToFileURL(gameFile).href) && !url.startsWith('blob:') && !url.startsWith('data:'))
+        if (!url.startsWith(pathToFileURL(gameFile).href) && !url.startsWith('data:'))
             requests.push(url);
     });
     await page.goto(pathToFileURL(gameFile).href + suffix);
