@@ -23,9 +23,12 @@ after(async () => {
     await browser?.close();
 });
 
-// A fresh page with the game, and every request it makes that is not the file itself.
-async function open(options = {}, suffix = '') {
+// A fresh page with the game, and every request it makes that is not the file itself;
+// `before` runs in the page ahead of the game's own script.
+async function open(options = {}, suffix = '', before = null) {
     const context = await browser.newContext(options);
+    if (before)
+        await context.addInitScript(before);
     const page = await context.newPage();
     const requests = [];
     page.on('request', (request) => {
@@ -240,6 +243,21 @@ for (const ratio of [1.5, 3]) {
         await game.context.close();
     });
 }
+
+// Chromium before version 115 or so refused to compile a module over 4 KB on
+// the page's main thread; such a browser compiles it in the background.
+test('a browser that will not compile WebAssembly on the main thread plays all the same', async () => {
+    const refuse = () => {
+        WebAssembly.Module = function () {
+            throw new RangeError('WebAssembly.Compile is disallowed on the main thread');
+        };
+    };
+    const game = await open({}, '', refuse);
+    const first = await look(game);
+    await clickPanel(game, 12);
+    await waitForBoard(game, first.red ^ cross(2, 2), 'a click did not flip its cross');
+    await game.context.close();
+});
 
 test('two tabs of the same file play on their own', async () => {
     const one = await open();
