@@ -1,87 +1,15 @@
-// The game on a web page: the page's events come in through the functions below.
-
-#include <emscripten/emscripten.h>
+// The game on a web page.
 
 #include "platform/web/web_runtime.h"
 #include "windows/form1.h"
-#include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
-#include "windows/panel_cursor.h"
-
-namespace {
-
-struct Game {
-    platform::web::WebRuntime runtime;
-    windows::Form1 form1{runtime};
-    windows::FrmSplash frmSplash{runtime};
-};
-
-// The page outlives main(): the game lives as long as it does.
-Game* game = nullptr;
-
-}  // namespace
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void pfPanelClicked(int panel)
-{
-    game->form1.Picture_Click(panel);
-}
-
-EMSCRIPTEN_KEEPALIVE void pfMenuItemChosen(int menu, int item)
-{
-    const windows::MenuItem& chosen = windows::kForm1MenuBar.at(static_cast<std::size_t>(menu))
-                                          .items[static_cast<std::size_t>(item)];
-    if (!chosen.isSeparator())
-        (game->form1.*chosen.click)();
-}
-
-// Keys as windows::KeyPress::Key numbers them.
-EMSCRIPTEN_KEEPALIVE int pfGridKeyPressed(int key, int repeat, int control, int alt, int logo)
-{
-    const std::optional<windows::GridKey> gridKey = windows::gridKeyFor(
-        {static_cast<windows::KeyPress::Key>(key), repeat != 0, control != 0, alt != 0, logo != 0});
-    if (!gridKey)
-        return 0;
-    game->form1.Grid_KeyDown(*gridKey);
-    return 1;
-}
-
-EMSCRIPTEN_KEEPALIVE void pfTimerTicked()
-{
-    game->form1.Timer1_Timer();
-}
-
-EMSCRIPTEN_KEEPALIVE void pfPlayAgainClicked()
-{
-    game->frmSplash.Command1_Click();
-}
-
-EMSCRIPTEN_KEEPALIVE void pfQuitClicked()
-{
-    game->frmSplash.Command2_Click();
-}
-
-// The title bar's close button: closing the main window ends the game.
-EMSCRIPTEN_KEEPALIVE void pfCloseClicked()
-{
-    game->runtime.unload(platform::Form::Form1);
-}
-
-// Every panel painted again: when the window first shows, when the grid gains or
-// loses the keyboard (the cursor's ring follows), and when the device pixel ratio changes.
-EMSCRIPTEN_KEEPALIVE void pfRepaintPanels()
-{
-    for (const board::Panel panel : board::kPanels)
-        game->runtime.repaintPanel(panel);
-}
-
-}  // extern "C"
 
 int main()
 {
-    static Game page;
-    game = &page;
-    page.runtime.start(page.form1, page.frmSplash);
+    // The page outlives main(): the game lives as long as it does.
+    static platform::web::WebRuntime runtime;
+    static windows::Form1 form1{runtime};
+    static windows::FrmSplash frmSplash{runtime};
+    runtime.start(form1, frmSplash);
     return 0;
 }

@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
         splash: null,
         timer: 0,
         ended: false,
+        tabHeld: false,
         // Keys as the game's KeyPress numbers them.
         keys: {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Tab: 4, ' ': 5, Enter: 6},
 
@@ -34,6 +35,9 @@ mergeInto(LibraryManager.library, {
         // The keyboard to the grid, on the panel under the cursor.
         focusGrid: function () {
             PF.grid.querySelector('[tabindex="0"]').focus();
+        },
+        focusPlayAgain: function () {
+            PF.splash.querySelector('#Command1').focus();
         },
         closeMenus: function () {
             PF.menus.forEach(function (menu) {
@@ -145,8 +149,25 @@ mergeInto(LibraryManager.library, {
             if (handled && key !== 4)
                 event.preventDefault();
         });
-        PF.grid.addEventListener('focusin', function () { _pfRepaintPanels(); });
-        PF.grid.addEventListener('focusout', function () { setTimeout(_pfRepaintPanels); });
+        // Tabbing into the grid is a key too: it shows where the cursor is. Tab
+        // moves the focus before it is released, so the grid sees it held.
+        document.addEventListener('keydown', function (event) {
+            PF.tabHeld = event.key === 'Tab';
+        }, true);
+        document.addEventListener('keyup', function () {
+            PF.tabHeld = false;
+        }, true);
+        PF.grid.addEventListener('focusin', function (event) {
+            if (PF.tabHeld && !PF.grid.contains(event.relatedTarget))
+                _pfGridKeyPressed(PF.keys.Tab, 0, 0, 0, 0);
+            _pfRepaintPanels();
+        });
+        PF.grid.addEventListener('focusout', function () {
+            setTimeout(function () {
+                if (!PF.ended)
+                    _pfRepaintPanels();
+            });
+        });
     },
 
     pfAddMenu__deps: ['$PF'],
@@ -238,9 +259,12 @@ mergeInto(LibraryManager.library, {
     pfShowMainWindow: function () {
         PF.window.hidden = false;
         PF.place(8, 8);
-        // Sized once it has a size, and the panels painted on it.
+        // Sized once it has a size, and the panels painted on it: as the grid takes
+        // the keyboard, as on the desktop, or at once if the page keeps it elsewhere.
         PF.sizeCanvas();
-        _pfRepaintPanels();
+        PF.focusGrid();
+        if (!PF.grid.contains(document.activeElement))
+            _pfRepaintPanels();
         // A zoom changes the device pixel ratio: the canvas, the grid's place and the panels follow.
         window.addEventListener('resize', function () {
             if (PF.ended)
@@ -309,9 +333,15 @@ mergeInto(LibraryManager.library, {
         ok.addEventListener('click', function () {
             box.close();
         });
+        // The keyboard goes back to the window on top: the win screen, where a win
+        // came while the box showed, or else the grid.
         box.addEventListener('close', function () {
             box.remove();
-            if (!PF.ended)
+            if (PF.ended)
+                return;
+            if (PF.splash && !PF.splash.hidden)
+                PF.focusPlayAgain();
+            else
                 PF.focusGrid();
         });
         box.showModal();
@@ -413,7 +443,7 @@ mergeInto(LibraryManager.library, {
         if (form === 1) {
             // What the win screen covers takes no input while it shows.
             PF.window.inert = true;
-            target.querySelector('#Command1').focus();
+            PF.focusPlayAgain();
         }
     },
 
@@ -423,7 +453,7 @@ mergeInto(LibraryManager.library, {
             PF.window.inert = false;
             PF.focusGrid();
         } else {
-            PF.splash.querySelector('#Command1').focus();
+            PF.focusPlayAgain();
         }
     },
 

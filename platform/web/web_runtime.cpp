@@ -23,9 +23,11 @@ int packed(windows::Rgb rgb)
 
 }  // namespace
 
-void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& /*frmSplash*/)
+void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
 {
+    onPage_ = this;
     form1_ = &form1;
+    frmSplash_ = &frmSplash;
     const std::string caption(windows::kForm1Caption);
     pfCreateMainWindow(caption.c_str(), twipsToPixels(windows::kForm1ClientWidth),
                        twipsToPixels(windows::kForm1ClientHeight));

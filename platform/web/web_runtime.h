@@ -14,8 +14,13 @@ namespace platform::web {
 class WebRuntime : public SharedRuntime {
 public:
     // Builds the main window on the page, runs Form1's load handler and shows it.
-    // The handlers must live as long as the page.
+    // From here on the page's events go to this game's handlers (page_events.cpp),
+    // which must live as long as the game is on the page.
     void start(windows::Form1& form1, windows::FrmSplash& frmSplash);
+    // The game last started on the page.
+    static WebRuntime& onPage() { return *onPage_; }
+    windows::Form1& form1() { return *form1_; }
+    windows::FrmSplash& frmSplash() { return *frmSplash_; }
 
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;
@@ -36,7 +41,9 @@ protected:
     void end() override;
 
 private:
+    static inline WebRuntime* onPage_ = nullptr;
     windows::Form1* form1_ = nullptr;
+    windows::FrmSplash* frmSplash_ = nullptr;
     bool splashLoaded_ = false;
 };
 

@@ -9,13 +9,13 @@ import {pathToFileURL} from 'node:url';
 import {launchChromium} from './browser.mjs';
 import {cross, decodePng, panelCentre as centreIn, readBoard, side, solve} from './screen.mjs';
 
-const gameFile = process.env.PANELFLIP_HTML;
+const gameFile = process.env.PAGE_HTML;
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const patience = 5000;
 let browser;
 
 before(async () => {
-    assert.ok(gameFile, 'set PANELFLIP_HTML to the built panelflip.html');
+    assert.ok(gameFile, 'set PAGE_HTML to the built panelflip.html');
     browser = await launchChromium();
 });
 

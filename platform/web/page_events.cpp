@@ -1,0 +1,71 @@
+// The page's events, which page.js sends here, to the game on the page.
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <optional>
+
+#include "platform/web/web_runtime.h"
+#include "windows/form1.h"
+#include "windows/form1_menus.h"
+#include "windows/frm_splash.h"
+#include "windows/panel_cursor.h"
+
+using platform::web::WebRuntime;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pfPanelClicked(int panel)
+{
+    WebRuntime::onPage().form1().Picture_Click(panel);
+}
+
+EMSCRIPTEN_KEEPALIVE void pfMenuItemChosen(int menu, int item)
+{
+    const windows::MenuItem& chosen = windows::kForm1MenuBar.at(static_cast<std::size_t>(menu))
+                                          .items[static_cast<std::size_t>(item)];
+    if (!chosen.isSeparator())
+        (WebRuntime::onPage().form1().*chosen.click)();
+}
+
+// Keys as windows::KeyPress::Key numbers them.
+EMSCRIPTEN_KEEPALIVE int pfGridKeyPressed(int key, int repeat, int control, int alt, int logo)
+{
+    const std::optional<windows::GridKey> gridKey = windows::gridKeyFor(
+        {static_cast<windows::KeyPress::Key>(key), repeat != 0, control != 0, alt != 0, logo != 0});
+    if (!gridKey)
+        return 0;
+    WebRuntime::onPage().form1().Grid_KeyDown(*gridKey);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void pfTimerTicked()
+{
+    WebRuntime::onPage().form1().Timer1_Timer();
+}
+
+EMSCRIPTEN_KEEPALIVE void pfPlayAgainClicked()
+{
+    WebRuntime::onPage().frmSplash().Command1_Click();
+}
+
+EMSCRIPTEN_KEEPALIVE void pfQuitClicked()
+{
+    WebRuntime::onPage().frmSplash().Command2_Click();
+}
+
+// The title bar's close button: closing the main window ends the game.
+EMSCRIPTEN_KEEPALIVE void pfCloseClicked()
+{
+    WebRuntime::onPage().unload(platform::Form::Form1);
+}
+
+// Every panel painted again: when the window first shows, when the grid gains or
+// loses the keyboard (the cursor's ring follows), and when the device pixel ratio changes.
+EMSCRIPTEN_KEEPALIVE void pfRepaintPanels()
+{
+    for (const board::Panel panel : board::kPanels)
+        WebRuntime::onPage().repaintPanel(panel);
+}
+
+}  // extern "C"

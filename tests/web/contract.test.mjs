@@ -1,0 +1,59 @@
+// Runs the runtime contract (test_web_runtime.html, GoogleTest in WebAssembly) in
+// Debian's Chromium, opened straight from disk. The page asks for its input
+// through pfDrive, and gets it from here as a person's: mouse and key events
+// through the DevTools protocol. Run by run_browser_tests.sh.
+
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {pathToFileURL} from 'node:url';
+import {launchChromium} from './browser.mjs';
+
+const pageFile = process.env.PAGE_HTML;
+
+// DOM key names as the keyboard sends them; Space and Enter type a character too.
+const keys = {
+    ArrowLeft: {code: 'ArrowLeft', vk: 37}, ArrowUp: {code: 'ArrowUp', vk: 38},
+    ArrowRight: {code: 'ArrowRight', vk: 39}, ArrowDown: {code: 'ArrowDown', vk: 40},
+    Tab: {code: 'Tab', vk: 9}, Escape: {code: 'Escape', vk: 27},
+    ' ': {code: 'Space', vk: 32, text: ' '}, Enter: {code: 'Enter', vk: 13, text: '\r'},
+    a: {code: 'KeyA', vk: 65, text: 'a'},
+};
+
+test('the runtime contract holds on the page', {timeout: 240000}, async () => {
+    assert.ok(pageFile, 'set PAGE_HTML to the built test_web_runtime.html');
+    const browser = await launchChromium();
+    const page = await browser.newPage();
+    const session = await page.context().newCDPSession(page);
+    const output = [];
+    page.on('console', (message) => output.push(message.text()));
+    page.on('pageerror', (error) => output.push(`page error: ${error.message}`));
+
+    // A key down and up, held with modifiers (Alt 1, Ctrl 2, Meta 4), or as a held key repeats.
+    const key = async (name, modifiers, repeat) => {
+        const {code, vk, text} = keys[name];
+        const typed = modifiers ? undefined : text;
+        const event = {key: name, code, windowsVirtualKeyCode: vk, nativeVirtualKeyCode: vk, modifiers};
+        await session.send('Input.dispatchKeyEvent',
+                           {...event, type: typed ? 'keyDown' : 'rawKeyDown', text: typed, autoRepeat: repeat});
+        await session.send('Input.dispatchKeyEvent', {...event, type: 'keyUp'});
+    };
+    await page.exposeFunction('pfDrive', async (action, ...values) => {
+        if (action === 'click') {
+            await page.mouse.click(values[0], values[1]);
+        } else if (action === 'drag') {
+            await page.mouse.move(values[0], values[1]);
+            await page.mouse.down();
+            await page.mouse.move(values[2], values[3], {steps: 4});
+            await page.mouse.up();
+        } else {
+            await key(...values);
+        }
+    });
+
+    await page.goto(pathToFileURL(pageFile).href);
+    await page.waitForFunction(() => window.testsFailed !== undefined, null, {timeout: 230000}).catch(() => {});
+    const failed = await page.evaluate(() => window.testsFailed);
+    await browser.close();
+    console.log(output.join('\n'));
+    assert.equal(failed, 0, failed === undefined ? 'the tests never finished' : `${failed} failed`);
+});

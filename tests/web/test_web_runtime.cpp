@@ -1,0 +1,271 @@
+// The runtime contract on the web back end, run in the page itself by Chromium
+// (contract.test.mjs). The driver's input is a person's: mouse clicks, drags and
+// keys sent through the DevTools protocol, which the page handles while the test
+// waits for them (Asyncify lets a test wait for the page's events mid-way).
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/web/web_runtime.h"
+#include "runtime_contract.h"
+
+using namespace fixtures;
+using platform::PixelRect;
+
+namespace {
+
+// Input through the browser, as from the person at it (contract.test.mjs does it).
+// Mouse places are the page's CSS pixels; modifiers are Alt 1, Ctrl 2, Meta 4.
+EM_ASYNC_JS(void, mouseClick, (int x, int y), { await pfDrive('click', x, y); });
+EM_ASYNC_JS(void, mouseDrag, (int fromX, int fromY, int toX, int toY),
+            { await pfDrive('drag', fromX, fromY, toX, toY); });
+EM_ASYNC_JS(void, keyPress, (const char* key, int modifiers, int repeat),
+            { await pfDrive('key', UTF8ToString(key), modifiers, !!repeat); });
+
+// What the page shows, read from its document.
+EM_JS(int, elementShown, (const char* selector), {
+    var found = document.querySelector(UTF8ToString(selector));
+    return found && !found.hidden && found.isConnected ? 1 : 0;
+});
+EM_JS(int, elementExists, (const char* selector), { return document.querySelector(UTF8ToString(selector)) ? 1 : 0; });
+// Where the element is on the page (its bounding box) or, given an `inside`
+// selector, in that element's client area; left, top, width, height.
+EM_JS(void, readPlace, (const char* selector, int inside, int* place), {
+    var element = document.querySelector(UTF8ToString(selector));
+    var values = [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+    if (!inside) {
+        var box = element.getBoundingClientRect();
+        values = [box.left, box.top, box.width, box.height];
+    }
+    for (var i = 0; i < 4; ++i)
+        HEAP32[(place >> 2) + i] = Math.round(values[i]);
+});
+EM_JS(int, focusIn, (const char* selector), {
+    var element = document.querySelector(UTF8ToString(selector));
+    return element && element.contains(document.activeElement) ? 1 : 0;
+});
+EM_JS(void, readAttribute, (const char* selector, const char* name, char* into, int size), {
+    stringToUTF8(document.querySelector(UTF8ToString(selector)).getAttribute(UTF8ToString(name)) || "", into, size);
+});
+// The menu caption over the item with this caption, as a selector.
+EM_JS(void, menuOf, (const char* caption, char* into, int size), {
+    var text = UTF8ToString(caption);
+    var menus = Array.prototype.slice.call(document.querySelectorAll('.menu'));
+    var index = menus.findIndex(function (menu) {
+        return Array.prototype.some.call(menu.querySelectorAll('.menu-item'), function (item) {
+            return item.textContent === text;
+        });
+    });
+    stringToUTF8('.menu:nth-child(' + (index + 1) + ') .menu-caption', into, size);
+});
+EM_JS(void, markItem, (const char* caption), {
+    var text = UTF8ToString(caption);
+    document.querySelectorAll('.menu-item').forEach(function (item) {
+        item.toggleAttribute('data-chosen', item.textContent === text);
+    });
+});
+// The page's words once the game has ended; those seen before are marked, so that
+// only a new ending counts.
+EM_JS(void, markEndingsSeen, (), {
+    document.querySelectorAll('.ended').forEach(function (said) { said.dataset.seen = 'yes'; });
+});
+// Takes a test's game off the page, as a new page would start without it.
+EM_JS(void, clearPage, (), {
+    document.getElementById('desktop').textContent = "";
+    document.querySelectorAll('dialog').forEach(function (box) { box.remove(); });
+    PF.menus = [];
+    PF.panels = {};
+    PF.places = {};
+    PF.splash = null;
+    PF.ended = false;
+});
+EM_JS(void, reportFinished, (int failed), { window.testsFailed = failed; });
+
+PixelRect placeOf(const std::string& selector, bool inside = false)
+{
+    std::array<int, 4> place{};
+    readPlace(selector.c_str(), inside ? 1 : 0, place.data());
+    return {place[0], place[1], place[2], place[3]};
+}
+
+void clickMiddleOf(const std::string& selector)
+{
+    const PixelRect box = placeOf(selector);
+    mouseClick(box.left + box.width / 2, box.top + box.height / 2);
+}
+
+std::string panelSelector(board::Panel panel)
+{
+    return "#Picture" + std::to_string(panel);
+}
+
+const char* domKey(windows::KeyPress::Key key)
+{
+    using Key = windows::KeyPress::Key;
+    switch (key) {
+    case Key::Left: return "ArrowLeft";
+    case Key::Right: return "ArrowRight";
+    case Key::Up: return "ArrowUp";
+    case Key::Down: return "ArrowDown";
+    case Key::Tab: return "Tab";
+    case Key::Space: return " ";
+    case Key::Return: return "Enter";
+    case Key::Other: return "a";
+    }
+    return "";
+}
+
+class WebDriver {
+public:
+    WebDriver() = default;
+    WebDriver(const WebDriver&) = delete;
+    WebDriver& operator=(const WebDriver&) = delete;
+
+    // The game ends, if it has not, and its windows go with it.
+    ~WebDriver()
+    {
+        if (!game_)
+            return;
+        game_->runtime.endProgram();
+        EXPECT_FALSE(elementExists("#Form1") || elementExists("#frmSplash") || elementExists("dialog"))
+            << "a window was left on the page";
+        clearPage();
+    }
+
+    void start(const board::Board& first)
+    {
+        game_.emplace();
+        game_->runtime.script(first);
+        game_->runtime.start(game_->form1, game_->frmSplash);
+    }
+    void script(const board::Board& next) { game_->runtime.script(next); }
+    windows::Form1& form1() { return game_->form1; }
+    platform::Runtime& runtime() { return game_->runtime; }
+    int dpi() { return platform::kDesignedDpi; }
+
+    void click(board::Panel panel) { clickMiddleOf(panelSelector(panel)); }
+    void press(windows::KeyPress key)
+    {
+        keyPress(domKey(key.key), (key.alt ? 1 : 0) | (key.control ? 2 : 0) | (key.logo ? 4 : 0), key.repeat ? 1 : 0);
+    }
+    // To the menu bar's last caption, from where Tab goes to the grid.
+    void moveFocusOutOfTheGrid() { emscripten_run_script("document.querySelector('.menu:last-child .menu-caption').focus()"); }
+    void chooseMenuItem(std::string_view caption)
+    {
+        const std::string text(caption);
+        std::array<char, 64> menu{};
+        menuOf(text.c_str(), menu.data(), static_cast<int>(menu.size()));
+        clickMiddleOf(menu.data());
+        markItem(text.c_str());
+        clickMiddleOf(".menu-item[data-chosen]");
+    }
+
+    // Lets the page handle its events, until `condition` holds or three seconds pass.
+    bool runUntil(const std::function<bool()>& condition)
+    {
+        for (const double begin = emscripten_get_now(); emscripten_get_now() - begin < 3000; emscripten_sleep(1)) {
+            if (condition())
+                return true;
+        }
+        return condition();
+    }
+    // Chromium runs a wait of no time before the timers already overdue, so this
+    // waits one millisecond, after them.
+    void handleWaitingEvents() { emscripten_sleep(1); }
+    // A page's program has no exit status: it ends when the page says so, taken as 0.
+    int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
+    {
+        markEndingsSeen();
+        act();
+        for (const double begin = emscripten_get_now(); emscripten_get_now() - begin < milliseconds; emscripten_sleep(1)) {
+            if (elementExists(".ended:not([data-seen])"))
+                return 0;
+        }
+        return -1;
+    }
+
+    // By its title bar, as a person drags it.
+    void moveMainWindow(int left, int top)
+    {
+        const PixelRect frame = placeOf("#Form1");
+        mouseDrag(frame.left + 60, frame.top + 11, left + 60, top + 11);
+    }
+    PixelRect mainFrame() { return placeOf("#Form1", true); }
+    PixelRect winScreenFrame() { return placeOf("#frmSplash", true); }
+    PixelRect panelPlace(board::Panel panel) { return placeOf(panelSelector(panel), true); }
+    PixelRect winScreenChild(const char* name) { return placeOf(std::string("#") + name, true); }
+
+    bool mainWindowShown() { return elementShown("#Form1") != 0; }
+    bool winScreenLoaded() { return elementExists("#frmSplash") != 0; }
+    bool winScreenShown() { return elementShown("#frmSplash") != 0; }
+    bool winScreenIsAWindow() { return false; }
+    void closeWinScreenThroughWindowSystem() {}
+    // The title bar's close button. A page has no window system above it to close
+    // the window where the win screen covers it; the button is pressed there all the same.
+    void closeMainWindowThroughWindowSystem()
+    {
+        if (winScreenShown())
+            emscripten_run_script("document.querySelector('.title-bar .close').click()");
+        else
+            clickMiddleOf(".title-bar .close");
+    }
+    void pressOnWinScreen(WinScreenKey key)
+    {
+        keyPress(key == WinScreenKey::Space ? " " : key == WinScreenKey::Return ? "Enter" : "Escape", 0, 0);
+    }
+    void clickWinScreenButton(const char* name) { clickMiddleOf(std::string("#") + name); }
+    bool playAgainHasFocus() { return focusIn("#Command1") != 0; }
+    bool gridHasFocus() { return focusIn(".grid") != 0; }
+    PanelReading readPanel(board::Panel panel)
+    {
+        const std::string selector = panelSelector(panel);
+        std::array<char, 64> name{}, checked{};
+        readAttribute(selector.c_str(), "aria-label", name.data(), static_cast<int>(name.size()));
+        readAttribute(selector.c_str(), "aria-checked", checked.data(), static_cast<int>(checked.size()));
+        return {name.data(), std::string_view(checked.data()) == "true", focusIn(selector.c_str()) != 0};
+    }
+
+private:
+    struct Game {
+        Scripted<platform::web::WebRuntime> runtime;
+        windows::Form1 form1{runtime};
+        windows::FrmSplash frmSplash{runtime};
+    };
+    std::optional<Game> game_;
+};
+
+}  // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Web, RuntimeContract, WebDriver);
+
+namespace {
+
+// A Help box is modal, but the win poll goes on behind it: a board won while it
+// shows brings up the win screen, and once the box is closed Play Again has the keyboard.
+TEST(WebPage, TheWinPollGoesOnBehindAHelpBox)
+{
+    WebDriver game;
+    game.start(kNext);
+    game.chooseMenuItem("About");
+    ASSERT_TRUE(game.runUntil([] { return elementShown("dialog[open]") != 0; })) << "no Help box";
+    game.script(uniformBoard(board::Colour::Red));
+    game.script(kNext);
+    game.form1().mnuNew_Click();
+    ASSERT_TRUE(game.runUntil([&game] { return game.winScreenShown(); })) << "no win behind the box";
+    EXPECT_TRUE(elementShown("dialog[open]")) << "the win took the box away";
+    clickMiddleOf("dialog .ok");
+    EXPECT_TRUE(game.runUntil([&game] { return game.playAgainHasFocus(); }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const int failed = RUN_ALL_TESTS();
+    reportFinished(failed);
+    return failed;
+}
