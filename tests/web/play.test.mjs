@@ -173,11 +173,9 @@ test('a game with the mouse: a click flips a cross, New Game, both Help boxes, t
     await game.context.close();
 });
 
-test('a game with the keyboard alone: Tab to the grid, New Game from the menu, arrows and Space, Space on Play Again', async () => {
+test('a game with the keyboard alone: the grid has it at start, New Game from the menu, arrows and Space, Space on Play Again', async () => {
     const game = await open();
-    for (let tab = 0; tab < 10 && !(await game.page.evaluate(() => document.activeElement.id)).startsWith('Picture'); ++tab)
-        await game.page.keyboard.press('Tab');
-    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Picture1', 'Tab never reached the grid');
+    assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Picture1', 'the grid has no keyboard at start');
     // New Game by keys first, whatever the board; the grid has the keyboard again after it.
     const first = await look(game);
     await newGameByKeys(game);
