@@ -10,6 +10,8 @@ mergeInto(LibraryManager.library, {
         menuBar: null,
         menus: [],
         grid: null,
+        // The grid's size in CSS pixels, which the canvas covers.
+        clientSize: [0, 0],
         canvas: null,
         // The panels' elements, and their places in the grid in CSS pixels.
         panels: {},
@@ -58,8 +60,8 @@ mergeInto(LibraryManager.library, {
         // assistive technology what they are.
         sizeCanvas: function () {
             var ratio = window.devicePixelRatio || 1;
-            PF.canvas.width = Math.round(PF.grid.offsetWidth * ratio);
-            PF.canvas.height = Math.round(PF.grid.offsetHeight * ratio);
+            PF.canvas.width = Math.round(PF.clientSize[0] * ratio);
+            PF.canvas.height = Math.round(PF.clientSize[1] * ratio);
             PF.canvas.style.width = PF.canvas.width / ratio + 'px';
             PF.canvas.style.height = PF.canvas.height / ratio + 'px';
         },
@@ -139,6 +141,7 @@ mergeInto(LibraryManager.library, {
         PF.grid = PF.element('div', 'grid', PF.window);
         PF.grid.setAttribute('role', 'group');
         PF.grid.setAttribute('aria-label', 'Panels');
+        PF.clientSize = [clientWidth, clientHeight];
         PF.grid.style.width = clientWidth + 'px';
         PF.grid.style.height = clientHeight + 'px';
         PF.canvas = PF.element('canvas', 'paint', PF.grid);
@@ -258,10 +261,11 @@ mergeInto(LibraryManager.library, {
     pfShowMainWindow__deps: ['$PF'],
     pfShowMainWindow: function () {
         PF.window.hidden = false;
-        PF.place(8, 8);
-        // Sized once it has a size, and the panels painted on it: as the grid takes
-        // the keyboard, as on the desktop, or at once if the page keeps it elsewhere.
+        // The canvas sized before the window is placed, so that the page lays out
+        // once; the panels painted as the grid takes the keyboard, as on the
+        // desktop, or at once if the page keeps it elsewhere.
         PF.sizeCanvas();
+        PF.place(8, 8);
         PF.focusGrid();
         if (!PF.grid.contains(document.activeElement))
             _pfRepaintPanels();
