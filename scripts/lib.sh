@@ -34,8 +34,9 @@ wayland_packages=(mutter kwin-wayland weston sway swaybg xwayland qt6-wayland)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
-# The game in WebAssembly, Node to test its core in, and Chromium to play its page in.
-web_packages=(emscripten nodejs chromium)
+# The game in WebAssembly, Node to test its core in, Chromium to play its page in,
+# and ip to bring up loopback in the browser tests' network of their own.
+web_packages=(emscripten nodejs chromium iproute2)
 # The Windows build, its installer and their checks under Wine.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils unzip)
 

@@ -109,6 +109,7 @@ mergeInto(LibraryManager.library, {
     pfCreateMainWindow: function (caption, clientWidth, clientHeight) {
         var title = UTF8ToString(caption);
         document.title = title;
+        document.querySelector('link[rel=icon]').href = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
         PF.desktop = document.getElementById('desktop');
         PF.window = PF.element('section', 'window', PF.desktop);
         PF.window.id = 'Form1';

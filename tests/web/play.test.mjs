@@ -4,6 +4,8 @@
 
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 import {launchChromium} from './browser.mjs';
@@ -23,20 +25,22 @@ after(async () => {
     await browser?.close();
 });
 
-// A fresh page with the game, and every request it makes that is not the file itself;
-// `before` runs in the page ahead of the game's own script.
-async function open(options = {}, suffix = '', before = null) {
+const gameUrl = () => pathToFileURL(gameFile).href;
+
+// A fresh page with the game, at `url` (the file itself unless given), and every
+// request it makes beyond that page; `before` runs in the page ahead of its own script.
+async function open(options = {}, {url = gameUrl(), before = null} = {}) {
     const context = await browser.newContext(options);
     if (before)
         await context.addInitScript(before);
     const page = await context.newPage();
     const requests = [];
+    const itself = url.replace(/[?#].*/, '');
     page.on('request', (request) => {
-        const url = request.url();
-        if (!url.startsWith(pathToFileURL(gameFile).href) && !url.startsWith('data:'))
-            requests.push(url);
+        if (request.url() !== itself && !request.url().startsWith('data:'))
+            requests.push(request.url());
     });
-    await page.goto(pathToFileURL(gameFile).href + suffix);
+    await page.goto(url);
     const game = {page, context, requests, scale: options.deviceScaleFactor ?? 1};
     await waitFor(async () => (await look(game)).others.size === 1, 'the grid was never painted');
     return game;
@@ -128,7 +132,7 @@ async function checkWinScreenCovers(game) {
 
 test('a game with the mouse: a click flips a cross, New Game, both Help boxes, two wins, Quit', async () => {
     // What follows the file's name does not change the game.
-    const game = await open({}, '?board=RRRRRRRRRRRRRRRRRRRRRRRRR#win');
+    const game = await open({}, {url: `${gameUrl()}?board=RRRRRRRRRRRRRRRRRRRRRRRRR#win`});
     const first = await look(game);
     await clickPanel(game, 7);
     await waitForBoard(game, first.red ^ cross(1, 2), 'a click did not flip its cross');
@@ -250,7 +254,7 @@ test('a browser that will not compile WebAssembly on the main thread plays all t
             throw new RangeError('WebAssembly.Compile is disallowed on the main thread');
         };
     };
-    const game = await open({}, '', refuse);
+    const game = await open({}, {before: refuse});
     const first = await look(game);
     await clickPanel(game, 12);
     await waitForBoard(game, first.red ^ cross(2, 2), 'a click did not flip its cross');
@@ -266,6 +270,70 @@ test('two tabs of the same file play on their own', async () => {
     assert.equal((await look(two)).red, before.red, 'a click in one tab changed the other');
     await one.context.close();
     await two.context.close();
+});
+
+test('from a web server as from disk: the page plays over http and asks it for nothing more', async () => {
+    const bytes = readFileSync(gameFile);
+    const asked = [];
+    const server = createServer((request, response) => {
+        asked.push(request.url);
+        response.writeHead(200, {'Content-Type': 'text/html'});
+        response.end(bytes);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+        const game = await open({}, {url: `http://127.0.0.1:${server.address().port}/panelflip.html`});
+        const first = await look(game);
+        await clickPanel(game, 0);
+        await waitForBoard(game, first.red ^ cross(0, 0), 'a click did not flip its cross');
+        await game.page.waitForLoadState('networkidle');
+        assert.deepEqual(game.requests, []);
+        assert.deepEqual(asked, ['/panelflip.html'], 'the host was asked for more than the page');
+        await game.context.close();
+    } finally {
+        server.close();
+    }
+});
+
+test('without JavaScript or WebAssembly the page says so in one line', async () => {
+    const cases = [
+        {name: 'no JavaScript', options: {javaScriptEnabled: false}, before: null,
+         words: 'Panelflip needs JavaScript, which this browser has turned off.'},
+        {name: 'no WebAssembly', options: {}, before: () => { delete globalThis.WebAssembly; },
+         words: 'Panelflip needs WebAssembly, which this browser does not have.'},
+    ];
+    for (const {name, options, before, words} of cases) {
+        const context = await browser.newContext(options);
+        if (before)
+            await context.addInitScript(before);
+        const page = await context.newPage();
+        await page.goto(gameUrl());
+        assert.equal((await page.locator('#desktop').innerText()).trim(), words, name);
+        await context.close();
+    }
+});
+
+// The poll runs only from a change of the board until it has looked at it.
+test('idle, the page does no work: its timer runs only while the board may change', async () => {
+    const game = await open();
+    const ticks = () => game.page.evaluate(() => window.ticks);
+    const aWhile = () => new Promise((resolve) => setTimeout(resolve, 300));
+    await game.page.evaluate(() => {
+        window.ticks = 0;
+        const tick = window._pfTimerTicked;
+        window._pfTimerTicked = () => {
+            ++window.ticks;
+            tick();
+        };
+    });
+    await aWhile();
+    assert.equal(await ticks(), 0, 'the timer ran with nothing to poll');
+    await clickPanel(game, 12);
+    await waitFor(async () => (await ticks()) > 0, 'a click was never polled');
+    const polled = await ticks();
+    await aWhile();
+    assert.equal(await ticks(), polled, 'the timer went on after the poll');
+    await game.context.close();
 });
 
 // What a screen reader is told, from the browser's accessibility tree.

@@ -12,6 +12,4 @@ fi
 export PAGE_HTML
 PAGE_HTML=$(realpath "$1")
 cd "$here"
-# Root makes the namespace itself; anyone else in a user namespace of their own.
-[ "$(id -u)" -eq 0 ] && private=(unshare --net) || private=(unshare --map-root-user --net)
-exec "${private[@]}" -- node --test "$2"
+exec ./offline.sh node --test "$2"
