@@ -35,7 +35,7 @@ async function open(options = {}, {url = gameUrl(), before = null} = {}) {
         await context.addInitScript(before);
     const page = await context.newPage();
     const requests = [];
-    const itself = url.replace(/[?#].*/, '');
+    const itself = url.replace(/#.*/, '');
     page.on('request', (request) => {
         if (request.url() !== itself && !request.url().startsWith('data:'))
             requests.push(request.url());
