@@ -31,8 +31,8 @@ EM_JS(int, elementShown, (const char* selector), {
     return found && !found.hidden && found.isConnected ? 1 : 0;
 });
 EM_JS(int, elementExists, (const char* selector), { return document.querySelector(UTF8ToString(selector)) ? 1 : 0; });
-// Where the element is on the page (its bounding box) or, given an `inside`
-// selector, in that element's client area; left, top, width, height.
+// Where the element is: on the page (its bounding box), or with `inside`, in the
+// client area of the window that holds it; left, top, width, height.
 EM_JS(void, readPlace, (const char* selector, int inside, int* place), {
     var element = document.querySelector(UTF8ToString(selector));
     var values = [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
