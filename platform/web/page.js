@@ -150,7 +150,7 @@ mergeInto(LibraryManager.library, {
             var key = event.key in PF.keys ? PF.keys[event.key] : 7;
             var handled = _pfGridKeyPressed(key, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
             // Tab still leaves the grid: on a page the keyboard must reach the menus.
-            if (handled && key !== 4)
+            if (handled && key !== PF.keys.Tab)
                 event.preventDefault();
         });
         // Tabbing into the grid is a key too: it shows where the cursor is. Tab
@@ -161,12 +161,23 @@ mergeInto(LibraryManager.library, {
         document.addEventListener('keyup', function () {
             PF.tabHeld = false;
         }, true);
+        // The cursor's ring shows while the grid has the keyboard: the panels are
+        // painted again as the keyboard comes into the grid or leaves it, not as
+        // it goes from panel to panel within (the cursor's move paints those two).
+        var crossesGrid = function (event) {
+            return !PF.grid.contains(event.relatedTarget);
+        };
         PF.grid.addEventListener('focusin', function (event) {
-            if (PF.tabHeld && !PF.grid.contains(event.relatedTarget))
+            if (!crossesGrid(event))
+                return;
+            if (PF.tabHeld)
                 _pfGridKeyPressed(PF.keys.Tab, 0, 0, 0, 0);
             _pfRepaintPanels();
         });
-        PF.grid.addEventListener('focusout', function () {
+        PF.grid.addEventListener('focusout', function (event) {
+            if (!crossesGrid(event))
+                return;
+            // The page's focus has not yet left when this comes.
             setTimeout(function () {
                 if (!PF.ended)
                     _pfRepaintPanels();
