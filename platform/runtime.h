@@ -41,15 +41,19 @@ public:
     virtual void cursorMoved(board::Panel from, board::Panel to) = 0;
 
     // A modal box with `text` (line breaks are single carriage returns), `title`,
-    // an OK button and no icon. Returns when it is dismissed.
+    // an OK button and no icon. While it shows, the windows beneath take no input
+    // and Timer1 goes on ticking. It may return before the box is dismissed (a web
+    // page cannot wait for it), so a handler calls it as its last step.
     virtual void messageBox(std::string_view text, std::string_view title) = 0;
 
     // Timer1. While enabled it ticks between other events at the shortest interval
     // the platform gives (asked for 1 ms; Win32 gives no less than 10 ms). Enabling
-    // it while it is enabled changes nothing: the ticks keep their rhythm.
+    // it while it is enabled changes nothing: the ticks keep their rhythm. It stops
+    // when the program ends.
     virtual void setTimerEnabled(bool enabled) = 0;
 
-    // Creates the window with its children, not shown; nothing happens when it is loaded already.
+    // Creates the window with its children, not shown; nothing happens when it is
+    // loaded already. Each operation below loads the window first.
     virtual void load(Form form) = 0;
     // Destroys the window; a later load creates it anew.
     virtual void unload(Form form) = 0;

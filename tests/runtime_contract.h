@@ -12,19 +12,26 @@
 //   void press(windows::KeyPress)           a key to the main window, which has the keyboard
 //   void moveFocusOutOfTheGrid()
 //   void chooseMenuItem(std::string_view caption)
+//   std::vector<std::string> menuBar()      each menu as shown, "File: New Game - Quit"
+//   void duringMessageBox(const std::function<void()>& open,
+//                         const std::function<void(const MessageBoxReading&)>& meanwhile)
+//                                           does `open`, which opens a message box; runs `meanwhile`
+//                                           while it shows, then presses its OK button
 //   bool runUntil(const std::function<bool()>&)    handles events until true, for a few seconds at most
-//   void handleWaitingEvents()              handles what is due now, without waiting for more
+//   void handleWaitingEvents()              handles what is due now, without waiting for more, in
+//                                           less time than Timer1's interval
 //   int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
 //                                           does `act` in the event loop; the exit status, or -1
 //   void moveMainWindow(int left, int top)
 //   platform::PixelRect mainFrame(), winScreenFrame(), panelPlace(board::Panel),
-//                       winScreenChild(const char* name)   (children in the client area)
+//                       winScreenChild(std::string_view name)   (children in the client area)
 //   bool mainWindowShown(), winScreenShown(), winScreenLoaded()
 //   bool winScreenIsAWindow()               false where it is a layer of the main window
 //   void closeWinScreenThroughWindowSystem(), closeMainWindowThroughWindowSystem()
 //   void pressOnWinScreen(WinScreenKey)     a key to the win screen's focused button
-//   void clickWinScreenButton(const char* name)
-//   bool playAgainHasFocus(), gridHasFocus()
+//   void clickWinScreenButton(std::string_view name)
+//   std::string winScreenFocus()            the name of the win screen's control with the keyboard, if any
+//   bool gridHasFocus()
 //   PanelReading readPanel(board::Panel)   as assistive technology reads it
 
 #include <gtest/gtest.h>
@@ -35,10 +42,12 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "board_text.h"
 #include "platform/twips.h"
 #include "scripted_draws.h"
+#include "windows/control_names.h"
 #include "windows/form1.h"
 #include "windows/frm_splash.h"
 #include "windows/panel_cursor.h"
@@ -46,13 +55,19 @@
 
 namespace fixtures {
 
-enum class WinScreenKey { Space, Return, Escape };
+enum class WinScreenKey { Space, Return, Escape, Tab, ShiftTab };
 
 struct PanelReading {
     std::string name;
     bool checked;
     bool focused;
     bool operator==(const PanelReading&) const = default;
+};
+
+// A message box as a person reads it; line breaks as '\n'.
+struct MessageBoxReading {
+    std::string title;
+    std::string text;
 };
 
 inline void PrintTo(const PanelReading& reading, std::ostream* out)
@@ -90,6 +105,7 @@ protected:
     }
 
     platform::PixelRect pixels(platform::TwipsRect twips) { return platform::twipsToPixels(twips, game.dpi()); }
+    bool playAgainHasFocus() { return game.winScreenFocus() == windows::kCommand1Name; }
 };
 
 TYPED_TEST_SUITE_P(RuntimeContract);
@@ -100,9 +116,9 @@ TYPED_TEST_P(RuntimeContract, LaysOutPanelsAndWinScreenInTwips)
     for (const board::Panel panel : {1, 4, 13, 21, 25})
         EXPECT_EQ(this->game.panelPlace(panel), this->pixels(windows::panelRect(panel))) << "Picture" << panel;
     this->win();
-    EXPECT_EQ(this->game.winScreenChild("Label1"), this->pixels(windows::kLabel1Rect));
-    EXPECT_EQ(this->game.winScreenChild("Command1"), this->pixels(windows::kCommand1Rect));
-    EXPECT_EQ(this->game.winScreenChild("Command2"), this->pixels(windows::kCommand2Rect));
+    EXPECT_EQ(this->game.winScreenChild(windows::kLabel1Name), this->pixels(windows::kLabel1Rect));
+    EXPECT_EQ(this->game.winScreenChild(windows::kCommand1Name), this->pixels(windows::kCommand1Rect));
+    EXPECT_EQ(this->game.winScreenChild(windows::kCommand2Name), this->pixels(windows::kCommand2Rect));
 }
 
 TYPED_TEST_P(RuntimeContract, WinCoversTheMovedMainWindowWithTheNextBoardBehind)
@@ -112,14 +128,14 @@ TYPED_TEST_P(RuntimeContract, WinCoversTheMovedMainWindowWithTheNextBoardBehind)
     this->win();
     EXPECT_EQ(this->game.winScreenFrame(), this->cover());
     EXPECT_EQ(rowsOf(this->game.form1().board()), rowsOf(kNext));
-    EXPECT_TRUE(this->game.runUntil([this] { return this->game.playAgainHasFocus(); }));
+    EXPECT_TRUE(this->game.runUntil([this] { return this->playAgainHasFocus(); }));
 }
 
 TYPED_TEST_P(RuntimeContract, PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBack)
 {
     this->game.start(kOneClickFromRed);
     this->win();
-    this->game.clickWinScreenButton("Command1");
+    this->game.clickWinScreenButton(windows::kCommand1Name);
     ASSERT_TRUE(this->game.runUntil([this] { return !this->game.winScreenLoaded(); }));
     EXPECT_TRUE(this->game.runUntil([this] { return this->game.gridHasFocus(); }));
     EXPECT_EQ(rowsOf(this->game.form1().board()), rowsOf(kNext));
@@ -138,6 +154,31 @@ TYPED_TEST_P(RuntimeContract, WinScreenAnswersSpaceOnly)
     EXPECT_TRUE(this->game.winScreenShown()) << "Escape or Return closed the win screen";
     this->game.pressOnWinScreen(WinScreenKey::Space);
     EXPECT_TRUE(this->game.runUntil([this] { return !this->game.winScreenLoaded(); })) << "Space left it up";
+}
+
+// Over the main window, a win screen that is a layer of it takes every input as a
+// modal window would: a click on the grid does nothing and Tab and Shift+Tab go
+// round its buttons.
+TYPED_TEST_P(RuntimeContract, LayerTakesTheInputOfWhatItCovers)
+{
+    if (this->game.winScreenIsAWindow())
+        GTEST_SKIP() << "a window of its own, kept above the main window by the window system";
+    this->game.start(kOneClickFromRed);
+    this->win();
+    ASSERT_TRUE(this->game.runUntil([this] { return this->playAgainHasFocus(); }));
+    this->game.click(13);
+    this->game.handleWaitingEvents();
+    EXPECT_EQ(rowsOf(this->game.form1().board()), rowsOf(kNext)) << "a click went through to the grid";
+    struct Step {
+        WinScreenKey key;
+        std::string_view focusAfter;
+    };
+    for (const Step step : {Step{WinScreenKey::Tab, windows::kCommand2Name}, Step{WinScreenKey::Tab, windows::kCommand1Name},
+                            Step{WinScreenKey::ShiftTab, windows::kCommand2Name}}) {
+        this->game.pressOnWinScreen(step.key);
+        EXPECT_TRUE(this->game.runUntil([this, step] { return this->game.winScreenFocus() == step.focusAfter; }))
+            << "the keyboard is on '" << this->game.winScreenFocus() << "', not on " << step.focusAfter;
+    }
 }
 
 TYPED_TEST_P(RuntimeContract, ClosingTheWinScreenThroughTheWindowSystemHidesItUntilTheNextWin)
@@ -167,6 +208,91 @@ TYPED_TEST_P(RuntimeContract, EnablingTheRunningTimerKeepsItsRhythm)
     EXPECT_TRUE(this->game.winScreenShown()) << "the tick that was due did not come";
 }
 
+// Timer1 stops as the program ends: no tick polls the board after that, not even
+// one that was due.
+TYPED_TEST_P(RuntimeContract, NoTickAfterTheProgramEnds)
+{
+    this->game.start(kNext);
+    const auto dealAndEnd = [this] {
+        this->dealSolvedBoard();
+        this->game.runtime().endProgram();
+    };
+    ASSERT_EQ(this->game.runUntilProgramEnds(dealAndEnd, 5000), 0);
+    EXPECT_FALSE(this->game.runUntil([this] { return this->game.form1().board() == kNext; }))
+        << "a tick found the win after the end";
+}
+
+// Whatever is done first with the win screen loads it, as the win sequence's own load would.
+TYPED_TEST_P(RuntimeContract, EachOperationOnTheWinScreenLoadsItFirst)
+{
+    using platform::Form;
+    struct Operation {
+        const char* name;
+        std::function<void(platform::Runtime&)> act;
+    };
+    const std::array operations{
+        Operation{"frame", [](platform::Runtime& runtime) { runtime.frame(Form::frmSplash); }},
+        Operation{"setFrame", [](platform::Runtime& runtime) { runtime.setFrame(Form::frmSplash, {0, 0, 4845, 4755}); }},
+        Operation{"setEnabled", [](platform::Runtime& runtime) { runtime.setEnabled(Form::frmSplash, true); }},
+        Operation{"show", [](platform::Runtime& runtime) { runtime.show(Form::frmSplash); }},
+        Operation{"setFocus", [](platform::Runtime& runtime) { runtime.setFocus(Form::frmSplash); }},
+    };
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.name);
+        TypeParam game;
+        game.start(kNext);
+        operation.act(game.runtime());
+        EXPECT_TRUE(game.runUntil([&game] { return game.winScreenLoaded(); }));
+    }
+}
+
+// The menu bar is the table of menus, and each item runs its own handler.
+TYPED_TEST_P(RuntimeContract, MenuItemsRunTheirHandlers)
+{
+    struct Item {
+        const char* caption;
+        // The title of the box it shows, if it shows one.
+        const char* box;
+    };
+    for (const Item item : {Item{"Instructions", "Instructions"}, Item{"About", "About"}, Item{"New Game", nullptr}}) {
+        SCOPED_TRACE(item.caption);
+        TypeParam game;
+        game.start(kNext);
+        EXPECT_EQ(game.menuBar(), (std::vector<std::string>{"File: New Game - Quit", "Help: Instructions - About"}));
+        if (item.box) {
+            game.duringMessageBox([&] { game.chooseMenuItem(item.caption); },
+                                  [&](const MessageBoxReading& box) { EXPECT_EQ(box.title, item.box); });
+        } else {
+            game.script(kOneClickFromRed);
+            game.chooseMenuItem(item.caption);
+            EXPECT_TRUE(game.runUntil([&game] { return game.form1().board() == kOneClickFromRed; })) << "no deal";
+        }
+    }
+}
+
+// A message box shows its text whole, takes the input of the windows beneath it,
+// and the win poll goes on meanwhile: a board won while it shows brings up the win
+// screen, and once the box is gone Play Again has the keyboard.
+TYPED_TEST_P(RuntimeContract, MessageBoxIsModalAndTheWinPollGoesOnBehindIt)
+{
+    this->game.start(kNext);
+    std::string expected(windows::kInstructionsText);
+    std::replace(expected.begin(), expected.end(), '\r', '\n');
+    this->game.duringMessageBox([this] { this->game.chooseMenuItem("Instructions"); },
+                                [this, &expected](const MessageBoxReading& box) {
+                                    EXPECT_EQ(box.text, expected);
+                                    this->game.click(7);
+                                    this->game.handleWaitingEvents();
+                                    EXPECT_EQ(rowsOf(this->game.form1().board()), rowsOf(kNext))
+                                        << "a click reached the board beneath the box";
+                                    this->dealSolvedBoard();
+                                    EXPECT_TRUE(this->game.runUntil([this] { return this->game.winScreenShown(); }))
+                                        << "no win behind the box";
+                                });
+    EXPECT_TRUE(this->game.winScreenShown());
+    EXPECT_TRUE(this->game.runUntil([this] { return this->playAgainHasFocus(); }));
+}
+
 TYPED_TEST_P(RuntimeContract, EveryWayOutEndsTheProgramOnce)
 {
     struct WayOut {
@@ -176,7 +302,7 @@ TYPED_TEST_P(RuntimeContract, EveryWayOutEndsTheProgramOnce)
     };
     const std::array ways{
         WayOut{"File > Quit", [](TypeParam& game) { game.chooseMenuItem("Quit"); }, false},
-        WayOut{"Quit on the win screen", [](TypeParam& game) { game.clickWinScreenButton("Command2"); }, true},
+        WayOut{"Quit on the win screen", [](TypeParam& game) { game.clickWinScreenButton(windows::kCommand2Name); }, true},
         WayOut{"closing the main window", [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, false},
         WayOut{"closing the main window under the win screen",
                [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, true},
@@ -235,8 +361,11 @@ TYPED_TEST_P(RuntimeContract, KeysFollowOneRule)
 REGISTER_TYPED_TEST_SUITE_P(RuntimeContract, LaysOutPanelsAndWinScreenInTwips,
                             WinCoversTheMovedMainWindowWithTheNextBoardBehind,
                             PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBack, WinScreenAnswersSpaceOnly,
+                            LayerTakesTheInputOfWhatItCovers,
                             ClosingTheWinScreenThroughTheWindowSystemHidesItUntilTheNextWin,
-                            EnablingTheRunningTimerKeepsItsRhythm, EveryWayOutEndsTheProgramOnce,
+                            EnablingTheRunningTimerKeepsItsRhythm, NoTickAfterTheProgramEnds,
+                            EachOperationOnTheWinScreenLoadsItFirst, MenuItemsRunTheirHandlers,
+                            MessageBoxIsModalAndTheWinPollGoesOnBehindIt, EveryWayOutEndsTheProgramOnce,
                             PanelsReadAsCheckBoxesNamedByPlace, KeysFollowOneRule);
 
 }  // namespace fixtures

@@ -7,12 +7,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_runtime.h"
@@ -110,6 +114,36 @@ public:
         }
     }
 
+    std::vector<std::string> menuBar()
+    {
+        std::vector<std::string> shown;
+        for (QAction* menu : mainWindow().menuBar()->actions()) {
+            std::string line = menu->text().toStdString() + ":";
+            for (QAction* item : menu->menu()->actions())
+                line += " " + (item->isSeparator() ? std::string("-") : item->text().toStdString());
+            shown.push_back(line);
+        }
+        return shown;
+    }
+    // The box runs its own event loop until it is closed: `meanwhile` runs in that loop.
+    void duringMessageBox(const std::function<void()>& open, const std::function<void(const MessageBoxReading&)>& meanwhile)
+    {
+        bool shown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            shown = true;
+            meanwhile({box->windowTitle().toStdString(), box->text().toStdString()});
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        poll.start(1);
+        open();
+        EXPECT_TRUE(shown) << "no message box";
+    }
+
     bool runUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 3000); }
     void handleWaitingEvents() { QCoreApplication::processEvents(); }
     int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
@@ -127,9 +161,9 @@ public:
     // Frameless either way: the outer rectangle is the widget's, on the screen.
     PixelRect winScreenFrame() { return pixelRect(QRect(splash()->mapToGlobal(QPoint(0, 0)), splash()->size())); }
     PixelRect panelPlace(board::Panel panel) { return pixelRect(panelWidget(panel)->geometry()); }
-    PixelRect winScreenChild(const char* name)
+    PixelRect winScreenChild(std::string_view name)
     {
-        return pixelRect(splash()->findChild<QWidget*>(QLatin1String(name))->geometry());
+        return pixelRect(splash()->findChild<QWidget*>(platform::qt::toQString(name))->geometry());
     }
 
     bool mainWindowShown() { return mainWindow().isVisible(); }
@@ -143,17 +177,21 @@ public:
     {
         const Qt::Key qt = key == WinScreenKey::Space    ? Qt::Key_Space
                            : key == WinScreenKey::Return ? Qt::Key_Return
+                           : key == WinScreenKey::Tab    ? Qt::Key_Tab
+                           : key == WinScreenKey::ShiftTab ? Qt::Key_Backtab
                                                          : Qt::Key_Escape;
+        const Qt::KeyboardModifiers modifiers = key == WinScreenKey::ShiftTab ? Qt::ShiftModifier : Qt::NoModifier;
         QWidget* focus = QApplication::focusWidget();
-        sendKey(focus && splash()->isAncestorOf(focus) ? focus : splash(), qt, {}, false);
+        sendKey(focus && splash()->isAncestorOf(focus) ? focus : splash(), qt, modifiers, false);
     }
-    void clickWinScreenButton(const char* name)
+    void clickWinScreenButton(std::string_view name)
     {
-        QTest::mouseClick(splash()->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(splash()->findChild<QPushButton*>(platform::qt::toQString(name)), Qt::LeftButton);
     }
-    bool playAgainHasFocus()
+    std::string winScreenFocus()
     {
-        return QApplication::focusWidget() == splash()->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QWidget* focus = QApplication::focusWidget();
+        return focus && splash() && splash()->isAncestorOf(focus) ? focus->objectName().toStdString() : std::string();
     }
     bool gridHasFocus()
     {
@@ -179,11 +217,11 @@ private:
 
     QWidget* panelWidget(board::Panel panel)
     {
-        return mainWindow().findChild<QWidget*>(QStringLiteral("Picture%1").arg(panel));
+        return mainWindow().findChild<QWidget*>(platform::qt::toQString(windows::panelControlName(panel)));
     }
     QWidget* splash()
     {
-        return mainWindow().findChild<QWidget*>(QStringLiteral("frmSplash"), Qt::FindDirectChildrenOnly);
+        return mainWindow().findChild<QWidget*>(platform::qt::toQString(windows::kFrmSplashName), Qt::FindDirectChildrenOnly);
     }
 
     WinScreenKind kind_;
@@ -200,30 +238,14 @@ struct AsLayer : QtDriver {
 using QtDrivers = testing::Types<AsDialog, AsLayer>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RuntimeContract, QtDrivers);
 
-QString focusName()
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
-// Over the main window, the layer takes every input as a modal window would: the
-// grid, the menu bar's Alt key and Tab cannot reach what it covers.
-TEST(QtLayer, TakesTheInputOfWhatItCovers)
+// Alt does not take the menu bar under the layer: Qt would open its menus all the same.
+TEST(QtLayer, AltLeavesTheMenuBarUnderIt)
 {
     AsLayer game;
     game.start(kOneClickFromRed);
     game.script(kNext);
     game.click(7);
-    ASSERT_TRUE(game.runUntil([&game] { return game.winScreenShown() && game.playAgainHasFocus(); }));
-
-    game.click(13);
-    EXPECT_EQ(rowsOf(game.form1().board()), rowsOf(kNext)) << "a click went through to the grid";
-    for (const char* next : {"Command2", "Command1"}) {
-        sendKey(QApplication::focusWidget(), Qt::Key_Tab, {}, false);
-        EXPECT_EQ(focusName(), next);
-    }
-    sendKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier, false);
-    EXPECT_EQ(focusName(), "Command2");
+    ASSERT_TRUE(game.runUntil([&game] { return game.winScreenShown() && !game.winScreenFocus().empty(); }));
     QTest::keyPress(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::NoModifier);
     EXPECT_EQ(game.mainWindow().menuBar()->activeAction(), nullptr) << "Alt took the menu bar";

@@ -41,7 +41,6 @@ private slots:
     void winScreenShowsPictureWordsAndButtons();
     void dealThatComesOutSolvedWinsWithoutAClick();
     void winWhileTheWinScreenIsOpenReusesIt();
-    void winWhileAMessageBoxIsOpenStillShowsTheWinScreen();
     void unsolvedBoardStopsThePoll();
     void pictureThatWillNotDecodeLeavesWordsAndButtons();
 };
@@ -99,21 +98,6 @@ void QtWinTest::winWhileTheWinScreenIsOpenReusesIt()
     QTRY_COMPARE(boardText(game.form1.board()), boardText(kNext));
     QCOMPARE(game.splash(), first.data());
     QCOMPARE(first->frameGeometry(), game.winScreenFrame());
-}
-
-void QtWinTest::winWhileAMessageBoxIsOpenStillShowsTheWinScreen()
-{
-    ScriptedGame game(kNext);
-    bool sawWin = false;
-    whenBoxOpens([&](QMessageBox*) {
-        QVERIFY(game.waitForWinScreen());
-        sawWin = true;
-    });
-    // The board is solved just before the box opens; only the box's own event loop can find the win.
-    game.runtime.script(uniformBoard(Colour::ButtonFace));
-    game.form1.mnuNew_Click();
-    game.action("mnuInstr")->trigger();
-    QVERIFY(sawWin);
 }
 
 void QtWinTest::unsolvedBoardStopsThePoll()

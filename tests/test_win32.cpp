@@ -18,6 +18,7 @@
 
 #include "board_text.h"
 #include "platform/win32/main_window.h"
+#include "platform/win32/splash_window.h"
 #include "platform/win32/win32_runtime.h"
 #include "runtime_contract.h"
 #include "scripted_draws.h"
@@ -38,9 +39,40 @@ std::wstring textOf(HWND window)
     return text;
 }
 
+// Our texts are ASCII.
+std::string narrow(const std::wstring& wide)
+{
+    return {wide.begin(), wide.end()};
+}
+
+// The text of a message box, its line breaks as '\n': that of its one static control with words.
+std::string messageBoxText(HWND box)
+{
+    std::string text;
+    for (HWND child = FindWindowExW(box, nullptr, L"STATIC", nullptr); child && text.empty();
+         child = FindWindowExW(box, child, L"STATIC", nullptr))
+        text = narrow(textOf(child));
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
+
+// What a test does while a message box shows; the box's own loop runs it.
+std::function<void(HWND)> whileBoxShows;
+
+void CALLBACK lookForMessageBox(HWND /*window*/, UINT /*message*/, UINT_PTR timer, DWORD /*time*/)
+{
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box)
+        return;
+    KillTimer(nullptr, timer);
+    std::exchange(whileBoxShows, nullptr)(box);
+}
+
 // What assistive technology reads of a window's client area.
 struct Described {
     std::wstring name;
+    std::wstring description;
     long role = 0;
     long state = 0;
     std::wstring defaultAction;
@@ -66,6 +98,10 @@ Described describe(HWND window)
     BSTR text = nullptr;
     if (SUCCEEDED(accessible->get_accName(self, &text)) && text)
         described.name = text;
+    SysFreeString(text);
+    text = nullptr;
+    if (SUCCEEDED(accessible->get_accDescription(self, &text)) && text)
+        described.description = text;
     SysFreeString(text);
     text = nullptr;
     if (SUCCEEDED(accessible->get_accDefaultAction(self, &text)) && text)
@@ -109,11 +145,14 @@ public:
     int dpi() { return static_cast<int>(GetDpiForWindow(mainWindow())); }
     HWND mainWindow() { return main_; }
     // Found as any program finds it: the top-level window of its class.
-    static HWND winScreen() { return FindWindowW(L"frmSplash", nullptr); }
+    static HWND winScreen() { return FindWindowW(platform::win32::SplashWindow::kClassName.c_str(), nullptr); }
 
     // A left click in the middle of the panel, as the mouse sends it.
     void click(board::Panel panel)
     {
+        // The system sends no mouse input to a disabled window, as the main window is under a box.
+        if (!IsWindowEnabled(mainWindow()))
+            return;
         HWND widget = GetDlgItem(mainWindow(), panel);
         RECT client;
         GetClientRect(widget, &client);
@@ -155,6 +194,40 @@ public:
         }
     }
 
+    std::vector<std::string> menuBar()
+    {
+        std::vector<std::string> shown;
+        HMENU bar = GetMenu(mainWindow());
+        for (int menu = 0; menu < GetMenuItemCount(bar); ++menu) {
+            wchar_t caption[64] = {};
+            GetMenuStringW(bar, static_cast<UINT>(menu), caption, 64, MF_BYPOSITION);
+            std::string line = narrow(caption) + ":";
+            HMENU popup = GetSubMenu(bar, menu);
+            for (int item = 0; item < GetMenuItemCount(popup); ++item) {
+                GetMenuStringW(popup, static_cast<UINT>(item), caption, 64, MF_BYPOSITION);
+                const bool separator = GetMenuState(popup, static_cast<UINT>(item), MF_BYPOSITION) & MF_SEPARATOR;
+                line.append(" ").append(separator ? std::string("-") : narrow(caption));
+            }
+            shown.push_back(line);
+        }
+        return shown;
+    }
+    // The box runs its own message loop until it is closed: `meanwhile` runs in that loop.
+    void duringMessageBox(const std::function<void()>& open, const std::function<void(const MessageBoxReading&)>& meanwhile)
+    {
+        bool shown = false;
+        whileBoxShows = [&](HWND box) {
+            shown = true;
+            meanwhile({narrow(textOf(box)), messageBoxText(box)});
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        };
+        const UINT_PTR timer = SetTimer(nullptr, 0, 10, lookForMessageBox);
+        open();
+        KillTimer(nullptr, timer);
+        whileBoxShows = nullptr;
+        EXPECT_TRUE(shown) << "no message box";
+    }
+
     // Handles messages until `condition` holds, for at most five seconds.
     bool runUntil(const std::function<bool()>& condition)
     {
@@ -183,11 +256,10 @@ public:
     PixelRect mainFrame() { return frameOf(mainWindow()); }
     PixelRect winScreenFrame() { return frameOf(winScreen()); }
     PixelRect panelPlace(board::Panel panel) { return placeIn(mainWindow(), GetDlgItem(mainWindow(), panel)); }
-    PixelRect winScreenChild(const char* name)
+    PixelRect winScreenChild(std::string_view name)
     {
-        const std::string_view control = name;
-        HWND child = control == "Label1" ? FindWindowExW(winScreen(), nullptr, L"STATIC", nullptr)
-                                         : GetDlgItem(winScreen(), control == "Command1" ? 101 : 102);
+        HWND child = name == windows::kLabel1Name ? FindWindowExW(winScreen(), nullptr, L"STATIC", nullptr)
+                                                  : GetDlgItem(winScreen(), name == windows::kCommand1Name ? 101 : 102);
         return placeIn(winScreen(), child);
     }
 
@@ -198,18 +270,36 @@ public:
     // Alt+F4, or a click on the close button, as the system sends it.
     void closeWinScreenThroughWindowSystem() { PostMessageW(winScreen(), WM_SYSCOMMAND, SC_CLOSE, 0); }
     void closeMainWindowThroughWindowSystem() { PostMessageW(mainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0); }
-    // Posted, so that the win screen's dialog navigation sees it as it sees a real key.
+    // Posted, so that the win screen's dialog navigation sees it as it sees a real
+    // key, and handled with Shift held for Shift+Tab.
     void pressOnWinScreen(WinScreenKey key)
     {
-        const WPARAM code = key == WinScreenKey::Space ? VK_SPACE : key == WinScreenKey::Return ? VK_RETURN : VK_ESCAPE;
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        BYTE held[256];
+        std::copy(std::begin(state), std::end(state), std::begin(held));
+        held[VK_SHIFT] = key == WinScreenKey::ShiftTab ? 0x80 : 0;
+        SetKeyboardState(held);
+        const WPARAM code = key == WinScreenKey::Space    ? VK_SPACE
+                            : key == WinScreenKey::Return ? VK_RETURN
+                            : key == WinScreenKey::Tab || key == WinScreenKey::ShiftTab ? VK_TAB
+                                                                                        : VK_ESCAPE;
         PostMessageW(GetFocus(), WM_KEYDOWN, code, 1);
         PostMessageW(GetFocus(), WM_KEYUP, code, 1 | (1u << 30) | (1u << 31));
+        runtime().processMessages();
+        SetKeyboardState(state);
     }
-    void clickWinScreenButton(const char* name)
+    void clickWinScreenButton(std::string_view name)
     {
-        SendMessageW(GetDlgItem(winScreen(), std::string_view(name) == "Command1" ? 101 : 102), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(winScreen(), name == windows::kCommand1Name ? 101 : 102), BM_CLICK, 0, 0);
     }
-    bool playAgainHasFocus() { return GetFocus() == GetDlgItem(winScreen(), 101); }
+    std::string winScreenFocus()
+    {
+        const HWND focus = GetFocus();
+        return focus == GetDlgItem(winScreen(), 101)   ? std::string(windows::kCommand1Name)
+               : focus == GetDlgItem(winScreen(), 102) ? std::string(windows::kCommand2Name)
+                                                       : std::string();
+    }
     bool gridHasFocus() { return GetFocus() == mainWindow(); }
     PanelReading readPanel(board::Panel panel);
 
@@ -383,6 +473,7 @@ TEST_F(OnWin32, WinScreenIsAnnouncedAsAnAlert)
     EXPECT_EQ(Listener::windowsOf(EVENT_SYSTEM_ALERT), std::vector<HWND>{Win32Driver::winScreen()});
     const Described alert = describe(Win32Driver::winScreen());
     EXPECT_EQ(alert.name, L"A winner is you!");
+    EXPECT_EQ(alert.description, L"A solved board in a burst of light");
     EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
     EXPECT_EQ(describe(GetDlgItem(Win32Driver::winScreen(), 101)).name, L"Play Again");
 }
@@ -410,66 +501,6 @@ TEST_F(OnWin32, MainWindowShowsTheGameIconAtItsDpi)
     };
     EXPECT_EQ(sizeOf(icon(ICON_SMALL)), GetSystemMetricsForDpi(SM_CXSMICON, dpi));
     EXPECT_EQ(sizeOf(icon(ICON_BIG)), GetSystemMetricsForDpi(SM_CXICON, dpi));
-}
-
-// The title of the message box that opens next, once it is closed again.
-std::wstring boxTitle;
-
-void CALLBACK closeMessageBox(HWND /*window*/, UINT /*message*/, UINT_PTR timer, DWORD /*time*/)
-{
-    HWND box = FindWindowW(L"#32770", nullptr);
-    if (!box)
-        return;
-    boxTitle = textOf(box);
-    KillTimer(nullptr, timer);
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
-// What choosing menu command `id` does, in a game of its own.
-std::wstring effectOfCommand(UINT id)
-{
-    Win32Driver game;
-    game.start(kNext);
-    game.script(uniformBoard(Colour::ButtonFace));
-    boxTitle.clear();
-    SetTimer(nullptr, 0, 20, closeMessageBox);
-    // As a click on the item sends it; a box runs its own loop until it is closed.
-    SendMessageW(game.mainWindow(), WM_COMMAND, id, 0);
-    std::wstring effect = L"nothing";
-    if (!boxTitle.empty())
-        effect = L"box " + boxTitle;
-    else if (!IsWindow(game.mainWindow()))
-        effect = L"ended";
-    else if (game.form1().board().isAll(Colour::ButtonFace))
-        effect = L"dealt";
-    // Takes the program's end (WM_QUIT) out of the queue, where it would close the next box.
-    game.handleWaitingEvents();
-    return effect;
-}
-
-TEST_F(OnWin32, MenuBarHasTheItemsOfTheTableAndEachRunsItsHandler)
-{
-    game.start(kNext);
-    std::vector<std::wstring> shown;
-    HMENU bar = GetMenu(game.mainWindow());
-    ASSERT_TRUE(bar);
-    for (int menu = 0; menu < GetMenuItemCount(bar); ++menu) {
-        wchar_t caption[64] = {};
-        GetMenuStringW(bar, static_cast<UINT>(menu), caption, 64, MF_BYPOSITION);
-        std::wstring line = std::wstring(caption) + L":";
-        HMENU popup = GetSubMenu(bar, menu);
-        for (int item = 0; item < GetMenuItemCount(popup); ++item) {
-            if (GetMenuState(popup, static_cast<UINT>(item), MF_BYPOSITION) & MF_SEPARATOR) {
-                line += L" -";
-                continue;
-            }
-            GetMenuStringW(popup, static_cast<UINT>(item), caption, 64, MF_BYPOSITION);
-            line += L" " + std::wstring(caption) + L"=" + effectOfCommand(GetMenuItemID(popup, item));
-        }
-        shown.push_back(line);
-    }
-    EXPECT_EQ(shown, (std::vector<std::wstring>{L"File: New Game=dealt - Quit=ended",
-                                                L"Help: Instructions=box Instructions - About=box About"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/title_bar.h"
+#include "windows/control_names.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 
@@ -38,7 +39,7 @@ public:
 MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, bool ownTitleBar)
     : onClose_(std::move(onClose))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(toQString(windows::kForm1Name));
     setWindowTitle(toQString(windows::kForm1Caption));
     // A fixed-size window: nothing to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -47,7 +48,7 @@ MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, boo
         drawOwnTitleBar(*this);
 
     timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setObjectName(toQString(windows::kTimer1Name));
     timer1_->setInterval(1);
     timer1_->setTimerType(Qt::PreciseTimer);
     connect(timer1_, &QTimer::timeout, this, [&form1] { form1.Timer1_Timer(); });
@@ -75,15 +76,6 @@ void MainWindow::buildMenuBar(windows::Form1& form1)
                 connect(action, &QAction::triggered, this, [&form1, click = item.click] { (form1.*click)(); });
         }
     }
-}
-
-void MainWindow::setTimerEnabled(bool enabled)
-{
-    // Enabling a running timer keeps its rhythm rather than starting the period over.
-    if (!enabled)
-        timer1_->stop();
-    else if (!timer1_->isActive())
-        timer1_->start();
 }
 
 void MainWindow::setRoomBelow(int pixels)

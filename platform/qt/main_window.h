@@ -22,7 +22,7 @@ public:
     MainWindow(windows::Form1& form1, std::function<void()> onClose, bool ownTitleBar);
 
     GridWidget& grid() { return *grid_; }
-    void setTimerEnabled(bool enabled);
+    QTimer& timer1() { return *timer1_; }
 
     // Room under the grid, for a layer that reaches below the window's own height.
     void setRoomBelow(int pixels);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/qt/convert.h"
+#include "windows/control_names.h"
 #include "windows/form1.h"
 
 namespace platform::qt {
@@ -11,7 +12,7 @@ namespace platform::qt {
 PanelWidget::PanelWidget(board::Panel panel, windows::Form1& form1, QWidget* parent)
     : QWidget(parent), panel_(panel), form1_(form1)
 {
-    setObjectName(QStringLiteral("Picture%1").arg(panel));
+    setObjectName(toQString(windows::panelControlName(panel)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(toPixels(windows::panelRect(panel)));
 }

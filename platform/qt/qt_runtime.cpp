@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,20 +97,23 @@ void QtRuntime::messageBox(std::string_view text, std::string_view title)
     box.exec();
 }
 
-void QtRuntime::setTimerEnabled(bool enabled)
+void QtRuntime::startTimer()
 {
-    mainWindow_->setTimerEnabled(enabled);
+    mainWindow_->timer1().start();
 }
 
-void QtRuntime::load(Form form)
+void QtRuntime::stopTimer()
 {
-    window(form);
+    mainWindow_->timer1().stop();
 }
 
-void QtRuntime::unloadSplash()
+void QtRuntime::createSplash()
 {
-    if (!splash_)
-        return;
+    splash_ = new SplashWindow(*frmSplash_, *splashPicture_, mainWindow_.get(), winScreenKind_);
+}
+
+void QtRuntime::destroySplash()
+{
     // Unloading usually comes from a click on the window's own button, so the
     // widget is hidden now and deleted once that click has returned.
     splash_->hide();
@@ -118,7 +122,7 @@ void QtRuntime::unloadSplash()
     mainWindow_->setRoomBelow(0);
 }
 
-TwipsRect QtRuntime::frame(Form form)
+TwipsRect QtRuntime::windowFrame(Form form)
 {
     const QWidget& target = window(form);
     if (!target.isWindow())
@@ -126,7 +130,7 @@ TwipsRect QtRuntime::frame(Form form)
     return toTwips(target.frameGeometry());
 }
 
-void QtRuntime::setFrame(Form form, TwipsRect frame)
+void QtRuntime::placeWindow(Form form, TwipsRect frame)
 {
     QWidget& target = window(form);
     if (!target.isWindow()) {
@@ -154,12 +158,12 @@ void QtRuntime::placeLayer(QWidget& layer, QRect onScreen)
     layer.setGeometry(inWindow);
 }
 
-void QtRuntime::setEnabled(Form form, bool enabled)
+void QtRuntime::enableWindow(Form form, bool enabled)
 {
     window(form).setEnabled(enabled);
 }
 
-void QtRuntime::show(Form form)
+void QtRuntime::showWindow(Form form)
 {
     QWidget& target = window(form);
     target.show();
@@ -171,14 +175,13 @@ void QtRuntime::show(Form form)
     }
 }
 
-void QtRuntime::setFocus(Form form)
+void QtRuntime::focusWindow(Form form)
 {
     window(form).activateWindow();
 }
 
 void QtRuntime::end()
 {
-    mainWindow_->setTimerEnabled(false);
     if (splash_)
         splash_->hide();
     mainWindow_->hide();
@@ -189,8 +192,6 @@ QWidget& QtRuntime::window(Form form)
 {
     if (form == Form::Form1)
         return *mainWindow_;
-    if (!splash_)
-        splash_ = new SplashWindow(*frmSplash_, *splashPicture_, mainWindow_.get(), winScreenKind_);
     return *splash_;
 }
 

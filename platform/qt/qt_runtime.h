@@ -37,24 +37,24 @@ public:
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;
     void messageBox(std::string_view text, std::string_view title) override;
-    void setTimerEnabled(bool enabled) override;
-    void load(Form form) override;
-    TwipsRect frame(Form form) override;
-    void setFrame(Form form, TwipsRect frame) override;
-    void setEnabled(Form form, bool enabled) override;
-    void show(Form form) override;
-    void setFocus(Form form) override;
 
     MainWindow& mainWindow() { return *mainWindow_; }
 
     static QByteArray compiledSplashPicture();
 
 protected:
-    void unloadSplash() override;
+    void startTimer() override;
+    void stopTimer() override;
+    void createSplash() override;
+    void destroySplash() override;
+    TwipsRect windowFrame(Form form) override;
+    void placeWindow(Form form, TwipsRect frame) override;
+    void enableWindow(Form form, bool enabled) override;
+    void showWindow(Form form) override;
+    void focusWindow(Form form) override;
     void end() override;
 
 private:
-    // The window of `form`; the win screen is loaded on first use.
     QWidget& window(Form form);
     void placeLayer(QWidget& layer, QRect onScreen);
 

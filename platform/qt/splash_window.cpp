@@ -8,15 +8,16 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/splash_picture.h"
 #include "platform/qt/wayland.h"
+#include "windows/control_names.h"
 #include "windows/frm_splash.h"
 
 namespace platform::qt {
 namespace {
 
-QPushButton* addButton(QWidget* window, const char* name, std::string_view caption, TwipsRect rect)
+QPushButton* addButton(QWidget* window, std::string_view name, std::string_view caption, TwipsRect rect)
 {
     auto* button = new QPushButton(toQString(caption), window);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(toQString(name));
     button->setGeometry(toPixels(rect));
     // Neither button answers Enter unless it has the focus.
     button->setAutoDefault(false);
@@ -34,25 +35,25 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
                            WinScreenKind kind)
     : QWidget(mainWindow, kind == WinScreenKind::Layer ? Qt::Widget : Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(toQString(windows::kFrmSplashName));
     // Assistive technology announces the window as an alert by this name.
     setAccessibleName(toQString(windows::kLabel1Caption));
     resize(toPixels(windows::kSplashClientWidth), toPixels(windows::kSplashClientHeight));
 
     auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    image->setObjectName(toQString(windows::kImage1Name));
     image->setGeometry(toPixels(windows::kImage1Rect));
     image->setPixmap(picture.stretchedTo(image->size(), devicePixelRatioF()));
     image->setAccessibleName(toQString(windows::kImage1Description));
 
     auto* label = new QLabel(toQString(windows::kLabel1Caption), this);
-    label->setObjectName(QStringLiteral("Label1"));
+    label->setObjectName(toQString(windows::kLabel1Name));
     label->setGeometry(toPixels(windows::kLabel1Rect));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Created in tab order, so Play Again takes the focus first.
-    playAgain_ = addButton(this, "Command1", windows::kCommand1Caption, windows::kCommand1Rect);
-    quit_ = addButton(this, "Command2", windows::kCommand2Caption, windows::kCommand2Rect);
+    playAgain_ = addButton(this, windows::kCommand1Name, windows::kCommand1Caption, windows::kCommand1Rect);
+    quit_ = addButton(this, windows::kCommand2Name, windows::kCommand2Caption, windows::kCommand2Rect);
     playAgain_->installEventFilter(this);
     connect(playAgain_, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
     connect(quit_, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });

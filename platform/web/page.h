@@ -1,16 +1,18 @@
 #pragma once
 
 // The page's side of the web back end, written in JavaScript (page.js) and called
-// from C++. Places and sizes are in CSS pixels; forms are platform::Form values;
-// colours are 0xRRGGBB.
+// from C++. Places and sizes are in CSS pixels; windows and controls go by their
+// names (windows/control_names.h); colours are 0xRRGGBB.
 
 extern "C" {
 
-void pfCreateMainWindow(const char* caption, int clientWidth, int clientHeight);
+void pfCreateMainWindow(const char* name, const char* caption, int clientWidth, int clientHeight);
+// The page's colours, resolved now: button face, shadow, button text and highlight.
+void pfDesktopColours(int* colours);
 void pfAddMenu(const char* caption);
 // A separator where the caption is empty.
 void pfAddMenuItem(int menu, const char* caption);
-void pfAddPanel(int panel, int left, int top, int width, int height);
+void pfAddPanel(int panel, const char* name, int left, int top, int width, int height);
 // Shows the main window, its panels painted.
 void pfShowMainWindow();
 // The page's focus is the panel's own: the panel under the cursor holds it (pfFollowCursor).
@@ -21,19 +23,22 @@ int pfGridHasFocus();
 // Moves the keyboard focus, if the grid holds it, to the panel under the cursor.
 void pfFollowCursor(int panel);
 void pfMessageBox(const char* text, const char* title);
-void pfSetTimerEnabled(int enabled);
+void pfStartTimer();
+void pfStopTimer();
 
-enum SplashChild { kSplashPicture, kSplashLabel, kSplashPlayAgain, kSplashQuit };
-void pfLoadSplash(int clientWidth, int clientHeight);
-void pfAddSplashChild(int kind, int left, int top, int width, int height, const char* text);
-void pfUnloadSplash();
+// The win screen, hidden, and its children in tab order; the first button has the keyboard when it shows.
+void pfCreateSplash(const char* name, int clientWidth, int clientHeight);
+void pfAddSplashPicture(const char* name, int left, int top, int width, int height, const char* description);
+void pfAddSplashLabel(const char* name, int left, int top, int width, int height, const char* text);
+void pfAddSplashButton(const char* name, int left, int top, int width, int height, const char* caption);
+void pfDestroySplash();
 
 // The outer rectangle, title bar included, on the page: left, top, width, height.
-void pfFrame(int form, int* place);
-void pfSetFrame(int form, int left, int top, int width, int height);
-void pfSetEnabled(int form, int enabled);
-void pfShow(int form);
-void pfSetFocus(int form);
+void pfFrame(const char* window, int* place);
+void pfSetFrame(const char* window, int left, int top, int width, int height);
+void pfSetEnabled(const char* window, int enabled);
+void pfShow(const char* window);
+void pfSetFocus(const char* window);
 // The windows go and the page says that the game has ended.
 void pfEnd();
 }

@@ -20,8 +20,8 @@ mergeInto(LibraryManager.library, {
         timer: 0,
         ended: false,
         tabHeld: false,
-        // Keys as the game's KeyPress numbers them.
-        keys: {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Tab: 4, ' ': 5, Enter: 6},
+        // The page's colours (--button-face and the others in shell.html), as 0xRRGGBB.
+        colours: [],
 
         element: function (tag, className, parent) {
             var made = document.createElement(tag);
@@ -31,15 +31,40 @@ mergeInto(LibraryManager.library, {
                 parent.appendChild(made);
             return made;
         },
-        form: function (form) {
-            return form === 0 ? PF.window : PF.splash;
+        byName: function (name) {
+            return document.getElementById(UTF8ToString(name));
+        },
+        // Calls `send` with `text` as a C string, which lasts as long as the call.
+        withText: function (text, send) {
+            var top = stackSave();
+            try {
+                return send(allocateUTF8OnStack(text));
+            } finally {
+                stackRestore(top);
+            }
+        },
+        // A key to the grid, by the key event's own name for it; whether the grid took it.
+        gridKey: function (key, repeat, control, alt, logo) {
+            return PF.withText(key, function (name) {
+                return _pfGridKeyPressed(name, repeat, control, alt, logo);
+            });
+        },
+        // Each colour resolved as the browser paints it, from a probe that takes it as its text colour.
+        resolveColours: function () {
+            var probe = PF.element('span', '', document.body);
+            PF.colours = ['--button-face', '--shadow', '--button-text', '--highlight'].map(function (name) {
+                probe.style.color = 'var(' + name + ')';
+                var channels = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+                return (channels[0] << 16) | (channels[1] << 8) | channels[2];
+            });
+            probe.remove();
         },
         // The keyboard to the grid, on the panel under the cursor.
         focusGrid: function () {
             PF.grid.querySelector('[tabindex="0"]').focus();
         },
         focusPlayAgain: function () {
-            PF.splash.querySelector('#Command1').focus();
+            PF.splash.querySelector('button').focus();
         },
         closeMenus: function () {
             PF.menus.forEach(function (menu) {
@@ -106,13 +131,14 @@ mergeInto(LibraryManager.library, {
     },
 
     pfCreateMainWindow__deps: ['$PF'],
-    pfCreateMainWindow: function (caption, clientWidth, clientHeight) {
+    pfCreateMainWindow: function (name, caption, clientWidth, clientHeight) {
         var title = UTF8ToString(caption);
         document.title = title;
+        PF.resolveColours();
         document.querySelector('link[rel=icon]').href = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
         PF.desktop = document.getElementById('desktop');
         PF.window = PF.element('section', 'window', PF.desktop);
-        PF.window.id = 'Form1';
+        PF.window.id = UTF8ToString(name);
         PF.window.hidden = true;
         PF.window.setAttribute('aria-label', title);
 
@@ -147,10 +173,9 @@ mergeInto(LibraryManager.library, {
         PF.grid.style.height = clientHeight + 'px';
         PF.canvas = PF.element('canvas', 'paint', PF.grid);
         PF.grid.addEventListener('keydown', function (event) {
-            var key = event.key in PF.keys ? PF.keys[event.key] : 7;
-            var handled = _pfGridKeyPressed(key, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
+            var handled = PF.gridKey(event.key, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
             // Tab still leaves the grid: on a page the keyboard must reach the menus.
-            if (handled && key !== PF.keys.Tab)
+            if (handled && event.key !== 'Tab')
                 event.preventDefault();
         });
         // Tabbing into the grid is a key too: it shows where the cursor is. Tab
@@ -171,7 +196,7 @@ mergeInto(LibraryManager.library, {
             if (!crossesGrid(event))
                 return;
             if (PF.tabHeld)
-                _pfGridKeyPressed(PF.keys.Tab, 0, 0, 0, 0);
+                PF.gridKey('Tab', 0, 0, 0, 0);
             _pfRepaintPanels();
         });
         PF.grid.addEventListener('focusout', function (event) {
@@ -254,9 +279,9 @@ mergeInto(LibraryManager.library, {
     },
 
     pfAddPanel__deps: ['$PF'],
-    pfAddPanel: function (panel, left, top, width, height) {
+    pfAddPanel: function (panel, name, left, top, width, height) {
         var cell = PF.element('div', 'panel', PF.grid);
-        cell.id = 'Picture' + panel;
+        cell.id = UTF8ToString(name);
         cell.setAttribute('role', 'checkbox');
         cell.tabIndex = panel === 1 ? 0 : -1;
         cell.style.left = left + 'px';
@@ -364,20 +389,28 @@ mergeInto(LibraryManager.library, {
         ok.focus();
     },
 
-    pfSetTimerEnabled__deps: ['$PF'],
-    pfSetTimerEnabled: function (enabled) {
-        if (!enabled) {
-            clearInterval(PF.timer);
-            PF.timer = 0;
-        } else if (!PF.timer) {
-            PF.timer = setInterval(function () { _pfTimerTicked(); }, 1);
-        }
+    pfDesktopColours__deps: ['$PF'],
+    pfDesktopColours: function (colours) {
+        for (var i = 0; i < 4; ++i)
+            HEAP32[(colours >> 2) + i] = PF.colours[i];
     },
 
-    pfLoadSplash__deps: ['$PF'],
-    pfLoadSplash: function (clientWidth, clientHeight) {
+    pfStartTimer__deps: ['$PF'],
+    // Started again, it starts its period over, as a desktop's timer does.
+    pfStartTimer: function () {
+        clearInterval(PF.timer);
+        PF.timer = setInterval(function () { _pfTimerTicked(); }, 1);
+    },
+
+    pfStopTimer__deps: ['$PF'],
+    pfStopTimer: function () {
+        clearInterval(PF.timer);
+    },
+
+    pfCreateSplash__deps: ['$PF'],
+    pfCreateSplash: function (name, clientWidth, clientHeight) {
         PF.splash = PF.element('section', 'splash', PF.desktop);
-        PF.splash.id = 'frmSplash';
+        PF.splash.id = UTF8ToString(name);
         PF.splash.hidden = true;
         PF.splash.setAttribute('role', 'alertdialog');
         PF.splash.setAttribute('aria-modal', 'true');
@@ -387,60 +420,79 @@ mergeInto(LibraryManager.library, {
             // Only the focused button's own Space presses anything.
             if (event.key === 'Enter' || event.key === 'Escape')
                 event.preventDefault();
+            // Tab goes round its buttons, as in a modal window: what it covers takes no input.
+            if (event.key === 'Tab') {
+                var buttons = PF.splash.querySelectorAll('button');
+                var at = Array.prototype.indexOf.call(buttons, document.activeElement);
+                event.preventDefault();
+                buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
+            }
+        });
+        // The keyboard stays on the win screen while it shows, as on a modal window: a
+        // press on what it covers would leave the page's focus on nothing.
+        PF.splash.addEventListener('focusout', function (event) {
+            if (!event.relatedTarget && !PF.splash.hidden && !PF.splash.inert)
+                event.target.focus();
         });
     },
 
-    pfAddSplashChild__deps: ['$PF'],
-    pfAddSplashChild: function (kind, left, top, width, height, text) {
-        var words = UTF8ToString(text);
-        var child;
-        if (kind === 0) {
-            var clip = PF.element('div', 'picture', PF.splash);
-            child = PF.element('img', '', clip);
-            child.src = pictures.win;
-            child.alt = words;
-            child.width = width;
-            child.height = height;
-            child = clip;
-        } else if (kind === 1) {
-            child = PF.element('div', 'label', PF.splash);
-            child.id = 'Label1';
-            child.textContent = words;
-            PF.splash.setAttribute('aria-label', words);
-        } else {
-            child = PF.element('button', 'command', PF.splash);
-            child.type = 'button';
-            child.id = kind === 2 ? 'Command1' : 'Command2';
-            child.textContent = words;
-            child.addEventListener('click', kind === 2 ? function () { _pfPlayAgainClicked(); }
-                                                       : function () { _pfQuitClicked(); });
-        }
+    $placeSplashChild: function (child, name, left, top, width, height) {
+        child.id = UTF8ToString(name);
         child.style.left = left + 'px';
         child.style.top = top + 'px';
-        if (kind !== 0) {
-            child.style.width = width + 'px';
-            child.style.height = height + 'px';
-        }
+        child.style.width = width + 'px';
+        child.style.height = height + 'px';
+        return child;
     },
 
-    pfUnloadSplash__deps: ['$PF'],
-    pfUnloadSplash: function () {
+    // The picture is as wide as its rectangle; the window clips what reaches past its right edge.
+    pfAddSplashPicture__deps: ['$PF', '$placeSplashChild'],
+    pfAddSplashPicture: function (name, left, top, width, height, description) {
+        var clip = placeSplashChild(PF.element('div', 'picture', PF.splash), name, left, top, width, height);
+        clip.style.width = '';
+        var image = PF.element('img', '', clip);
+        image.src = pictures.win;
+        image.alt = UTF8ToString(description);
+        image.width = width;
+        image.height = height;
+    },
+
+    // The win screen is named by its words.
+    pfAddSplashLabel__deps: ['$PF', '$placeSplashChild'],
+    pfAddSplashLabel: function (name, left, top, width, height, text) {
+        var label = placeSplashChild(PF.element('div', 'label', PF.splash), name, left, top, width, height);
+        label.textContent = UTF8ToString(text);
+        PF.splash.setAttribute('aria-label', label.textContent);
+    },
+
+    pfAddSplashButton__deps: ['$PF', '$placeSplashChild'],
+    pfAddSplashButton: function (name, left, top, width, height, caption) {
+        var button = placeSplashChild(PF.element('button', 'command', PF.splash), name, left, top, width, height);
+        button.type = 'button';
+        button.textContent = UTF8ToString(caption);
+        button.addEventListener('click', function () {
+            PF.withText(button.id, _pfSplashButtonClicked);
+        });
+    },
+
+    pfDestroySplash__deps: ['$PF'],
+    pfDestroySplash: function () {
         PF.splash.remove();
         PF.splash = null;
         PF.window.inert = false;
     },
 
     pfFrame__deps: ['$PF'],
-    pfFrame: function (form, place) {
-        var target = PF.form(form);
+    pfFrame: function (name, place) {
+        var target = PF.byName(name);
         var values = [target.offsetLeft, target.offsetTop, target.offsetWidth, target.offsetHeight];
         for (var i = 0; i < 4; ++i)
             HEAP32[(place >> 2) + i] = values[i];
     },
 
     pfSetFrame__deps: ['$PF'],
-    pfSetFrame: function (form, left, top, width, height) {
-        var target = PF.form(form);
+    pfSetFrame: function (name, left, top, width, height) {
+        var target = PF.byName(name);
         target.style.left = left + 'px';
         target.style.top = top + 'px';
         target.style.width = width + 'px';
@@ -448,15 +500,15 @@ mergeInto(LibraryManager.library, {
     },
 
     pfSetEnabled__deps: ['$PF'],
-    pfSetEnabled: function (form, enabled) {
-        PF.form(form).inert = !enabled;
+    pfSetEnabled: function (name, enabled) {
+        PF.byName(name).inert = !enabled;
     },
 
     pfShow__deps: ['$PF'],
-    pfShow: function (form) {
-        var target = PF.form(form);
+    pfShow: function (name) {
+        var target = PF.byName(name);
         target.hidden = false;
-        if (form === 1) {
+        if (target === PF.splash) {
             // What the win screen covers takes no input while it shows.
             PF.window.inert = true;
             PF.focusPlayAgain();
@@ -464,8 +516,8 @@ mergeInto(LibraryManager.library, {
     },
 
     pfSetFocus__deps: ['$PF'],
-    pfSetFocus: function (form) {
-        if (form === 0) {
+    pfSetFocus: function (name) {
+        if (PF.byName(name) === PF.window) {
             PF.window.inert = false;
             PF.focusGrid();
         } else {

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "platform/web/dom_keys.h"
 #include "platform/web/web_runtime.h"
+#include "windows/control_names.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
@@ -28,11 +30,11 @@ EMSCRIPTEN_KEEPALIVE void pfMenuItemChosen(int menu, int item)
         (WebRuntime::onPage().form1().*chosen.click)();
 }
 
-// Keys as windows::KeyPress::Key numbers them.
-EMSCRIPTEN_KEEPALIVE int pfGridKeyPressed(int key, int repeat, int control, int alt, int logo)
+// `key` is the key event's own name for the key; whether the grid took it comes back.
+EMSCRIPTEN_KEEPALIVE int pfGridKeyPressed(const char* key, int repeat, int control, int alt, int logo)
 {
     const std::optional<windows::GridKey> gridKey = windows::gridKeyFor(
-        {static_cast<windows::KeyPress::Key>(key), repeat != 0, control != 0, alt != 0, logo != 0});
+        {platform::web::keyNamed(key), repeat != 0, control != 0, alt != 0, logo != 0});
     if (!gridKey)
         return 0;
     WebRuntime::onPage().form1().Grid_KeyDown(*gridKey);
@@ -44,14 +46,14 @@ EMSCRIPTEN_KEEPALIVE void pfTimerTicked()
     WebRuntime::onPage().form1().Timer1_Timer();
 }
 
-EMSCRIPTEN_KEEPALIVE void pfPlayAgainClicked()
+// One of the win screen's buttons, by its name.
+EMSCRIPTEN_KEEPALIVE void pfSplashButtonClicked(const char* name)
 {
-    WebRuntime::onPage().frmSplash().Command1_Click();
-}
-
-EMSCRIPTEN_KEEPALIVE void pfQuitClicked()
-{
-    WebRuntime::onPage().frmSplash().Command2_Click();
+    windows::FrmSplash& frmSplash = WebRuntime::onPage().frmSplash();
+    if (name == windows::kCommand1Name)
+        frmSplash.Command1_Click();
+    else if (name == windows::kCommand2Name)
+        frmSplash.Command2_Click();
 }
 
 // The title bar's close button: closing the main window ends the game.

@@ -1,10 +1,12 @@
 #include "platform/web/web_runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/twips.h"
 #include "platform/web/page.h"
+#include "windows/control_names.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
@@ -13,12 +15,32 @@
 namespace platform::web {
 namespace {
 
-// The page's colours, as a light desktop scheme has them.
-constexpr windows::DesktopColours kColours{{240, 240, 240}, {160, 160, 160}, {0, 0, 0}, {0, 120, 215}};
-
 int packed(windows::Rgb rgb)
 {
     return (rgb.red << 16) | (rgb.green << 8) | rgb.blue;
+}
+
+windows::Rgb unpacked(int rgb)
+{
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+}
+
+windows::DesktopColours desktopColours()
+{
+    std::array<int, 4> colours{};
+    pfDesktopColours(colours.data());
+    return {unpacked(colours[0]), unpacked(colours[1]), unpacked(colours[2]), unpacked(colours[3])};
+}
+
+// The page takes its text null-terminated.
+std::string nullTerminated(std::string_view view)
+{
+    return std::string(view);
+}
+
+std::string named(Form form)
+{
+    return nullTerminated(windows::formName(form));
 }
 
 }  // namespace
@@ -28,20 +50,16 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     onPage_ = this;
     form1_ = &form1;
     frmSplash_ = &frmSplash;
-    const std::string caption(windows::kForm1Caption);
-    pfCreateMainWindow(caption.c_str(), twipsToPixels(windows::kForm1ClientWidth),
-                       twipsToPixels(windows::kForm1ClientHeight));
+    pfCreateMainWindow(nullTerminated(windows::kForm1Name).c_str(), nullTerminated(windows::kForm1Caption).c_str(),
+                       twipsToPixels(windows::kForm1ClientWidth), twipsToPixels(windows::kForm1ClientHeight));
     for (std::size_t menu = 0; menu < windows::kForm1MenuBar.size(); ++menu) {
-        const std::string menuCaption(windows::kForm1MenuBar[menu].caption);
-        pfAddMenu(menuCaption.c_str());
-        for (const windows::MenuItem& item : windows::kForm1MenuBar[menu].items) {
-            const std::string itemCaption(item.caption);
-            pfAddMenuItem(static_cast<int>(menu), item.isSeparator() ? "" : itemCaption.c_str());
-        }
+        pfAddMenu(nullTerminated(windows::kForm1MenuBar[menu].caption).c_str());
+        for (const windows::MenuItem& item : windows::kForm1MenuBar[menu].items)
+            pfAddMenuItem(static_cast<int>(menu), nullTerminated(item.isSeparator() ? "" : item.caption).c_str());
     }
     for (const board::Panel panel : board::kPanels) {
         const PixelRect place = twipsToPixels(windows::panelRect(panel));
-        pfAddPanel(panel, place.left, place.top, place.width, place.height);
+        pfAddPanel(panel, windows::panelControlName(panel).c_str(), place.left, place.top, place.width, place.height);
     }
     form1.Form_Load();
     // Paints every panel as it shows.
@@ -50,7 +68,7 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
 
 void WebRuntime::repaintPanel(board::Panel panel)
 {
-    const windows::PanelLook look = windows::lookOf(*form1_, panel, kColours, pfGridHasFocus() != 0);
+    const windows::PanelLook look = windows::lookOf(*form1_, panel, desktopColours(), pfGridHasFocus() != 0);
     pfPaintPanel(panel, packed(look.fill), packed(look.outline), look.ringShown ? 1 : 0, packed(look.ring),
                  twipsToPixels(look.ringWidthTwips), look.name.c_str(), look.checked ? 1 : 0);
 }
@@ -66,75 +84,68 @@ void WebRuntime::messageBox(std::string_view text, std::string_view title)
 {
     std::string body(text);
     std::replace(body.begin(), body.end(), '\r', '\n');
-    const std::string heading(title);
-    pfMessageBox(body.c_str(), heading.c_str());
+    pfMessageBox(body.c_str(), nullTerminated(title).c_str());
 }
 
-void WebRuntime::setTimerEnabled(bool enabled)
+void WebRuntime::startTimer()
 {
-    pfSetTimerEnabled(enabled ? 1 : 0);
+    pfStartTimer();
 }
 
-void WebRuntime::load(Form form)
+void WebRuntime::stopTimer()
 {
-    if (form != Form::frmSplash || splashLoaded_)
-        return;
-    splashLoaded_ = true;
-    const auto rect = [](TwipsRect twips, std::string_view text, int kind) {
+    pfStopTimer();
+}
+
+void WebRuntime::createSplash()
+{
+    pfCreateSplash(nullTerminated(windows::kFrmSplashName).c_str(), twipsToPixels(windows::kSplashClientWidth),
+                   twipsToPixels(windows::kSplashClientHeight));
+    const auto add = [](auto addChild, std::string_view name, TwipsRect twips, std::string_view words) {
         const PixelRect place = twipsToPixels(twips);
-        const std::string words(text);
-        pfAddSplashChild(kind, place.left, place.top, place.width, place.height, words.c_str());
+        addChild(nullTerminated(name).c_str(), place.left, place.top, place.width, place.height, nullTerminated(words).c_str());
     };
-    pfLoadSplash(twipsToPixels(windows::kSplashClientWidth), twipsToPixels(windows::kSplashClientHeight));
-    rect(windows::kImage1Rect, windows::kImage1Description, kSplashPicture);
-    rect(windows::kLabel1Rect, windows::kLabel1Caption, kSplashLabel);
-    rect(windows::kCommand1Rect, windows::kCommand1Caption, kSplashPlayAgain);
-    rect(windows::kCommand2Rect, windows::kCommand2Caption, kSplashQuit);
+    add(pfAddSplashPicture, windows::kImage1Name, windows::kImage1Rect, windows::kImage1Description);
+    add(pfAddSplashLabel, windows::kLabel1Name, windows::kLabel1Rect, windows::kLabel1Caption);
+    add(pfAddSplashButton, windows::kCommand1Name, windows::kCommand1Rect, windows::kCommand1Caption);
+    add(pfAddSplashButton, windows::kCommand2Name, windows::kCommand2Rect, windows::kCommand2Caption);
 }
 
-void WebRuntime::unloadSplash()
+void WebRuntime::destroySplash()
 {
-    if (!splashLoaded_)
-        return;
-    splashLoaded_ = false;
-    pfUnloadSplash();
+    pfDestroySplash();
 }
 
-TwipsRect WebRuntime::frame(Form form)
+TwipsRect WebRuntime::windowFrame(Form form)
 {
-    load(form);
-    int place[4] = {};
-    pfFrame(static_cast<int>(form), place);
+    std::array<int, 4> place{};
+    pfFrame(named(form).c_str(), place.data());
     return pixelsToTwips(PixelRect{place[0], place[1], place[2], place[3]});
 }
 
-void WebRuntime::setFrame(Form form, TwipsRect frame)
+void WebRuntime::placeWindow(Form form, TwipsRect frame)
 {
-    load(form);
     const PixelRect place = twipsToPixels(frame);
-    pfSetFrame(static_cast<int>(form), place.left, place.top, place.width, place.height);
+    pfSetFrame(named(form).c_str(), place.left, place.top, place.width, place.height);
 }
 
-void WebRuntime::setEnabled(Form form, bool enabled)
+void WebRuntime::enableWindow(Form form, bool enabled)
 {
-    load(form);
-    pfSetEnabled(static_cast<int>(form), enabled ? 1 : 0);
+    pfSetEnabled(named(form).c_str(), enabled ? 1 : 0);
 }
 
-void WebRuntime::show(Form form)
+void WebRuntime::showWindow(Form form)
 {
-    load(form);
-    pfShow(static_cast<int>(form));
+    pfShow(named(form).c_str());
 }
 
-void WebRuntime::setFocus(Form form)
+void WebRuntime::focusWindow(Form form)
 {
-    pfSetFocus(static_cast<int>(form));
+    pfSetFocus(named(form).c_str());
 }
 
 void WebRuntime::end()
 {
-    pfSetTimerEnabled(0);
     pfEnd();
 }
 

@@ -25,26 +25,25 @@ public:
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;
     // A modal dialog element: the page keeps every other input from the game while
-    // it shows. A page's script cannot wait for it, so this returns at once; every
-    // handler that calls it does so as its last step.
+    // it shows. A page's script cannot wait for it, so this returns at once.
     void messageBox(std::string_view text, std::string_view title) override;
-    void setTimerEnabled(bool enabled) override;
-    void load(Form form) override;
-    TwipsRect frame(Form form) override;
-    void setFrame(Form form, TwipsRect frame) override;
-    void setEnabled(Form form, bool enabled) override;
-    void show(Form form) override;
-    void setFocus(Form form) override;
 
 protected:
-    void unloadSplash() override;
+    void startTimer() override;
+    void stopTimer() override;
+    void createSplash() override;
+    void destroySplash() override;
+    TwipsRect windowFrame(Form form) override;
+    void placeWindow(Form form, TwipsRect frame) override;
+    void enableWindow(Form form, bool enabled) override;
+    void showWindow(Form form) override;
+    void focusWindow(Form form) override;
     void end() override;
 
 private:
     static inline WebRuntime* onPage_ = nullptr;
     windows::Form1* form1_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
-    bool splashLoaded_ = false;
 };
 
 }  // namespace platform::web

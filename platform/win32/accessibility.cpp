@@ -118,7 +118,10 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override
     {
-        return system_->get_accDescription(child, text);
+        const Described* described = self(child);
+        if (!described || described->accessibleDescription().empty())
+            return system_->get_accDescription(child, text);
+        return giveString(described->accessibleDescription(), text);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
     {

@@ -17,6 +17,8 @@ public:
     virtual long accessibleRole() const = 0;
     // STATE_SYSTEM_ bits added to the system's own.
     virtual long accessibleState() const { return 0; }
+    // What there is to see beyond the name, empty where the system's is kept.
+    virtual std::wstring accessibleDescription() const { return {}; }
     // The default action's name, empty where the system's is kept.
     virtual std::wstring defaultAction() const { return {}; }
     virtual void doDefaultAction() {}

@@ -49,7 +49,7 @@ MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, HIN
 {
     // Placed where the system puts a new window; sized by layOut() at the window's own DPI.
     const RECT systemPlaced{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
-    create(kClassName, toWide(windows::kForm1Caption).c_str(), kStyle, systemPlaced, nullptr, buildMenuBar(), instance);
+    create(kClassName.c_str(), toWide(windows::kForm1Caption).c_str(), kStyle, systemPlaced, nullptr, buildMenuBar(), instance);
     for (const board::Panel panel : board::kPanels)
         panels_[panel] = std::make_unique<PanelWidget>(panel, form1, handle(), instance);
     layOut();
@@ -115,16 +115,14 @@ void MainWindow::loadIcons()
     bigIcon_ = big;
 }
 
-void MainWindow::setTimerEnabled(bool enabled)
+void MainWindow::startTimer1()
 {
-    // SetTimer on a running timer would start its period over.
-    if (enabled == timerEnabled_)
-        return;
-    timerEnabled_ = enabled;
-    if (enabled)
-        SetTimer(handle(), kTimer1, 1, nullptr);
-    else
-        KillTimer(handle(), kTimer1);
+    SetTimer(handle(), kTimer1, 1, nullptr);
+}
+
+void MainWindow::stopTimer1()
+{
+    KillTimer(handle(), kTimer1);
 }
 
 LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)

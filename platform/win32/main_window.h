@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "board/per_panel.h"
+#include "platform/win32/convert.h"
 #include "platform/win32/panel_widget.h"
 #include "platform/win32/window.h"
+#include "windows/control_names.h"
 
 namespace windows {
 class Form1;
@@ -18,7 +20,7 @@ namespace platform::win32 {
 // window's own DPI. Timer1 ticks arrive here.
 class MainWindow : public Window {
 public:
-    static constexpr const wchar_t* kClassName = L"Form1";
+    static inline const std::wstring kClassName = toWide(windows::kForm1Name);
     // The program's icon group in its resources.
     static constexpr int kIconId = 1;
 
@@ -30,7 +32,9 @@ public:
 
     PanelWidget& panelWidget(board::Panel panel) { return *panels_[panel]; }
     UINT dpi() const { return GetDpiForWindow(handle()); }
-    void setTimerEnabled(bool enabled);
+    // Timer1, asked for at 1 ms; Windows gives no less than 10 ms.
+    void startTimer1();
+    void stopTimer1();
 
 protected:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -48,7 +52,6 @@ private:
     // Each menu item's handler, by command id less kFirstMenuId; null for a separator.
     std::vector<void (windows::Form1::*)()> menuHandlers_;
     board::PerPanel<std::unique_ptr<PanelWidget>> panels_;
-    bool timerEnabled_ = false;
 };
 
 }  // namespace platform::win32

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/win32/convert.h"
+#include "windows/control_names.h"
 #include "windows/form1.h"
 
 namespace platform::win32 {
@@ -13,7 +14,7 @@ PanelWidget::PanelWidget(board::Panel panel, windows::Form1& form1, HWND parent,
     : panel_(panel), form1_(form1)
 {
     // Placed when the main window lays itself out at its DPI.
-    create(kClassName, (L"Picture" + std::to_wstring(panel)).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {},
+    create(kClassName, toWide(windows::panelControlName(panel)).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {},
            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(panel)), instance);
 }
 

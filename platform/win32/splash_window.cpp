@@ -18,7 +18,7 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
                            HINSTANCE instance)
     : frmSplash_(frmSplash), picture_(picture), dpi_(dpi)
 {
-    create(kClassName, L"", WS_POPUP | WS_CLIPCHILDREN,
+    create(kClassName.c_str(), L"", WS_POPUP | WS_CLIPCHILDREN,
            toPixels({0, 0, windows::kSplashClientWidth, windows::kSplashClientHeight}, dpi), mainWindow, nullptr,
            instance);
     NONCLIENTMETRICSW metrics{};
@@ -59,6 +59,11 @@ void SplashWindow::focusFirstButton()
 std::wstring SplashWindow::accessibleName() const
 {
     return toWide(windows::kLabel1Caption);
+}
+
+std::wstring SplashWindow::accessibleDescription() const
+{
+    return toWide(windows::kImage1Description);
 }
 
 long SplashWindow::accessibleRole() const

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "platform/win32/accessibility.h"
+#include "platform/win32/convert.h"
 #include "platform/win32/window.h"
+#include "windows/control_names.h"
 
 namespace windows {
 class FrmSplash;
@@ -13,11 +17,11 @@ class SplashPicture;
 
 // frmSplash: the win picture, the words and two buttons, in a popup window
 // without title bar, owned by the main window so that it stays above it.
-// Assistive technology sees an alert named by its words; the picture, painted
-// as the window's background, is decoration and no object of its own.
+// Assistive technology sees an alert named by its words and described by its
+// picture, which is painted as the window's background, no object of its own.
 class SplashWindow : public Window, public Described {
 public:
-    static constexpr const wchar_t* kClassName = L"frmSplash";
+    static inline const std::wstring kClassName = toWide(windows::kFrmSplashName);
 
     // Laid out at `dpi`, the main window's.
     SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture, HWND mainWindow, UINT dpi, HINSTANCE instance);
@@ -29,6 +33,7 @@ public:
     void focusFirstButton();
 
     std::wstring accessibleName() const override;
+    std::wstring accessibleDescription() const override;
     long accessibleRole() const override;
 
 protected:

@@ -14,10 +14,10 @@ namespace platform::win32 {
 Win32Runtime::Win32Runtime(HINSTANCE instance) : instance_(instance), splashPicture_(instance)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    Window::registerClass(instance, MainWindow::kClassName, GetSysColorBrush(COLOR_BTNFACE),
+    Window::registerClass(instance, MainWindow::kClassName.c_str(), GetSysColorBrush(COLOR_BTNFACE),
                           LoadIconW(instance, MAKEINTRESOURCEW(MainWindow::kIconId)));
     Window::registerClass(instance, PanelWidget::kClassName, nullptr);
-    Window::registerClass(instance, SplashWindow::kClassName, nullptr);
+    Window::registerClass(instance, SplashWindow::kClassName.c_str(), nullptr);
 }
 
 Win32Runtime::~Win32Runtime()
@@ -115,25 +115,30 @@ void Win32Runtime::messageBox(std::string_view text, std::string_view title)
     }
 }
 
-void Win32Runtime::setTimerEnabled(bool enabled)
+void Win32Runtime::startTimer()
 {
-    mainWindow_->setTimerEnabled(enabled);
+    mainWindow_->startTimer1();
 }
 
-void Win32Runtime::load(Form form)
+void Win32Runtime::stopTimer()
 {
-    window(form);
+    mainWindow_->stopTimer1();
 }
 
-void Win32Runtime::unloadSplash()
+void Win32Runtime::createSplash()
+{
+    splash_ = std::make_unique<SplashWindow>(*frmSplash_, splashPicture_, mainWindow_->handle(), mainWindow_->dpi(),
+                                             instance_);
+}
+
+void Win32Runtime::destroySplash()
 {
     // Usually from a click on the window's own button: the native window goes now,
     // the object at the next load, when no message of its own is running.
-    if (splash_)
-        splash_->destroy();
+    splash_->destroy();
 }
 
-TwipsRect Win32Runtime::frame(Form form)
+TwipsRect Win32Runtime::windowFrame(Form form)
 {
     // The frame as drawn: the window rectangle less the invisible borders that
     // the desktop window manager adds around it, where there is one.
@@ -144,19 +149,19 @@ TwipsRect Win32Runtime::frame(Form form)
     return toTwips(outer, mainWindow_->dpi());
 }
 
-void Win32Runtime::setFrame(Form form, TwipsRect frame)
+void Win32Runtime::placeWindow(Form form, TwipsRect frame)
 {
     const RECT outer = toPixels(frame, mainWindow_->dpi());
     SetWindowPos(window(form).handle(), nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Runtime::setEnabled(Form form, bool enabled)
+void Win32Runtime::enableWindow(Form form, bool enabled)
 {
     EnableWindow(window(form).handle(), enabled ? TRUE : FALSE);
 }
 
-void Win32Runtime::show(Form form)
+void Win32Runtime::showWindow(Form form)
 {
     HWND target = window(form).handle();
     ShowWindow(target, SW_SHOW);
@@ -168,7 +173,7 @@ void Win32Runtime::show(Form form)
     }
 }
 
-void Win32Runtime::setFocus(Form form)
+void Win32Runtime::focusWindow(Form form)
 {
     HWND target = window(form).handle();
     SetForegroundWindow(target);
@@ -177,7 +182,6 @@ void Win32Runtime::setFocus(Form form)
 
 void Win32Runtime::end()
 {
-    mainWindow_->setTimerEnabled(false);
     if (splash_)
         splash_->destroy();
     mainWindow_->destroy();
@@ -188,9 +192,6 @@ Window& Win32Runtime::window(Form form)
 {
     if (form == Form::Form1)
         return *mainWindow_;
-    if (!splash_ || !splash_->handle())
-        splash_ = std::make_unique<SplashWindow>(*frmSplash_, splashPicture_, mainWindow_->handle(), mainWindow_->dpi(),
-                                                 instance_);
     return *splash_;
 }
 

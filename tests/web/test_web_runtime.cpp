@@ -5,10 +5,13 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/web/dom_keys.h"
 #include "platform/web/web_runtime.h"
 #include "runtime_contract.h"
 
@@ -18,7 +21,8 @@ using platform::PixelRect;
 namespace {
 
 // Input through the browser, as from the person at it (contract.test.mjs does it).
-// Mouse places are the page's CSS pixels; modifiers are Alt 1, Ctrl 2, Meta 4.
+// Mouse places are the page's CSS pixels; modifiers are Alt 1, Ctrl 2, Meta 4, Shift 8.
+constexpr int kShift = 8;
 EM_ASYNC_JS(void, mouseClick, (int x, int y), { await pfDrive('click', x, y); });
 EM_ASYNC_JS(void, mouseDrag, (int fromX, int fromY, int toX, int toY),
             { await pfDrive('drag', fromX, fromY, toX, toY); });
@@ -46,6 +50,26 @@ EM_JS(void, readPlace, (const char* selector, int inside, int* place), {
 EM_JS(int, focusIn, (const char* selector), {
     var element = document.querySelector(UTF8ToString(selector));
     return element && element.contains(document.activeElement) ? 1 : 0;
+});
+// The id of the element with the keyboard, if it lies in the element `selector` finds.
+EM_JS(void, focusedIn, (const char* selector, char* into, int size), {
+    var within = document.querySelector(UTF8ToString(selector));
+    var focus = document.activeElement;
+    stringToUTF8(within && within.contains(focus) && focus !== within ? focus.id : "", into, size);
+});
+EM_JS(void, readText, (const char* selector, char* into, int size), {
+    stringToUTF8(document.querySelector(UTF8ToString(selector)).textContent, into, size);
+});
+// Menu `index` of the menu bar as shown, "File: New Game - Quit"; false past the last.
+EM_JS(int, readMenu, (int index, char* into, int size), {
+    var menu = document.querySelectorAll('.menu')[index];
+    if (!menu)
+        return 0;
+    var items = Array.prototype.map.call(menu.querySelectorAll('.menu-item, .separator'), function (item) {
+        return item.classList.contains('separator') ? '-' : item.textContent;
+    });
+    stringToUTF8(menu.querySelector('.menu-caption').textContent + ': ' + items.join(' '), into, size);
+    return 1;
 });
 EM_JS(void, readAttribute, (const char* selector, const char* name, char* into, int size), {
     stringToUTF8(document.querySelector(UTF8ToString(selector)).getAttribute(UTF8ToString(name)) || "", into, size);
@@ -97,25 +121,25 @@ void clickMiddleOf(const std::string& selector)
     mouseClick(box.left + box.width / 2, box.top + box.height / 2);
 }
 
-std::string panelSelector(board::Panel panel)
+std::string selectorOf(std::string_view name)
 {
-    return "#Picture" + std::to_string(panel);
+    return "#" + std::string(name);
 }
 
-const char* domKey(windows::KeyPress::Key key)
+const std::string kMainWindow = selectorOf(windows::kForm1Name);
+const std::string kWinScreen = selectorOf(windows::kFrmSplashName);
+
+std::string panelSelector(board::Panel panel)
 {
-    using Key = windows::KeyPress::Key;
-    switch (key) {
-    case Key::Left: return "ArrowLeft";
-    case Key::Right: return "ArrowRight";
-    case Key::Up: return "ArrowUp";
-    case Key::Down: return "ArrowDown";
-    case Key::Tab: return "Tab";
-    case Key::Space: return " ";
-    case Key::Return: return "Enter";
-    case Key::Other: return "a";
-    }
-    return "";
+    return selectorOf(windows::panelControlName(panel));
+}
+
+// The key event's name for `key`; a letter stands for the keys the game does not tell apart.
+std::string domKey(windows::KeyPress::Key key)
+{
+    const auto& keys = platform::web::kDomKeys;
+    const auto* found = std::find_if(keys.begin(), keys.end(), [key](const platform::web::DomKey& dom) { return dom.key == key; });
+    return std::string(found == keys.end() ? "a" : found->name);
 }
 
 class WebDriver {
@@ -130,7 +154,7 @@ public:
         if (!game_)
             return;
         game_->runtime.endProgram();
-        EXPECT_FALSE(elementExists("#Form1") || elementExists("#frmSplash") || elementExists("dialog"))
+        EXPECT_FALSE(elementExists(kMainWindow.c_str()) || elementExists(kWinScreen.c_str()) || elementExists("dialog"))
             << "a window was left on the page";
         clearPage();
     }
@@ -149,7 +173,7 @@ public:
     void click(board::Panel panel) { clickMiddleOf(panelSelector(panel)); }
     void press(windows::KeyPress key)
     {
-        keyPress(domKey(key.key), (key.alt ? 1 : 0) | (key.control ? 2 : 0) | (key.logo ? 4 : 0), key.repeat ? 1 : 0);
+        keyPress(domKey(key.key).c_str(), (key.alt ? 1 : 0) | (key.control ? 2 : 0) | (key.logo ? 4 : 0), key.repeat ? 1 : 0);
     }
     // To the menu bar's last caption, from where Tab goes to the grid.
     void moveFocusOutOfTheGrid() { emscripten_run_script("document.querySelector('.menu:last-child .menu-caption').focus()"); }
@@ -163,6 +187,27 @@ public:
         clickMiddleOf(".menu-item[data-chosen]");
     }
 
+    std::vector<std::string> menuBar()
+    {
+        std::vector<std::string> shown;
+        std::array<char, 256> line{};
+        for (int menu = 0; readMenu(menu, line.data(), static_cast<int>(line.size())); ++menu)
+            shown.emplace_back(line.data());
+        return shown;
+    }
+    // A page's script cannot wait for a box: it is open once `open` returns.
+    void duringMessageBox(const std::function<void()>& open, const std::function<void(const MessageBoxReading&)>& meanwhile)
+    {
+        open();
+        ASSERT_TRUE(runUntil([] { return elementShown("dialog[open]") != 0; })) << "no message box";
+        std::array<char, 512> title{}, text{};
+        readText("dialog[open] .title-bar", title.data(), static_cast<int>(title.size()));
+        readText("dialog[open] .text", text.data(), static_cast<int>(text.size()));
+        meanwhile({title.data(), text.data()});
+        clickMiddleOf("dialog[open] .ok");
+        EXPECT_TRUE(runUntil([] { return elementExists("dialog") == 0; })) << "the box stayed";
+    }
+
     // Lets the page handle its events, until `condition` holds or three seconds pass.
     bool runUntil(const std::function<bool()>& condition)
     {
@@ -173,7 +218,8 @@ public:
         return condition();
     }
     // Chromium runs a wait of no time before the timers already overdue, so this
-    // waits one millisecond, after them.
+    // waits one millisecond, after them. A timer started anew at that moment ticks
+    // within the wait too, so on a page the timer's rhythm cannot be told from here.
     void handleWaitingEvents() { emscripten_sleep(1); }
     // A page's program has no exit status: it ends when the page says so, taken as 0.
     int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
@@ -190,17 +236,17 @@ public:
     // By its title bar, as a person drags it.
     void moveMainWindow(int left, int top)
     {
-        const PixelRect frame = placeOf("#Form1");
+        const PixelRect frame = placeOf(kMainWindow);
         mouseDrag(frame.left + 60, frame.top + 11, left + 60, top + 11);
     }
-    PixelRect mainFrame() { return placeOf("#Form1", true); }
-    PixelRect winScreenFrame() { return placeOf("#frmSplash", true); }
+    PixelRect mainFrame() { return placeOf(kMainWindow, true); }
+    PixelRect winScreenFrame() { return placeOf(kWinScreen, true); }
     PixelRect panelPlace(board::Panel panel) { return placeOf(panelSelector(panel), true); }
-    PixelRect winScreenChild(const char* name) { return placeOf(std::string("#") + name, true); }
+    PixelRect winScreenChild(std::string_view name) { return placeOf(selectorOf(name), true); }
 
-    bool mainWindowShown() { return elementShown("#Form1") != 0; }
-    bool winScreenLoaded() { return elementExists("#frmSplash") != 0; }
-    bool winScreenShown() { return elementShown("#frmSplash") != 0; }
+    bool mainWindowShown() { return elementShown(kMainWindow.c_str()) != 0; }
+    bool winScreenLoaded() { return elementExists(kWinScreen.c_str()) != 0; }
+    bool winScreenShown() { return elementShown(kWinScreen.c_str()) != 0; }
     bool winScreenIsAWindow() { return false; }
     void closeWinScreenThroughWindowSystem() {}
     // The title bar's close button. A page has no window system above it to close
@@ -214,10 +260,19 @@ public:
     }
     void pressOnWinScreen(WinScreenKey key)
     {
-        keyPress(key == WinScreenKey::Space ? " " : key == WinScreenKey::Return ? "Enter" : "Escape", 0, 0);
+        keyPress(key == WinScreenKey::Space    ? " "
+                 : key == WinScreenKey::Return ? "Enter"
+                 : key == WinScreenKey::Tab || key == WinScreenKey::ShiftTab ? "Tab"
+                                                                             : "Escape",
+                 key == WinScreenKey::ShiftTab ? kShift : 0, 0);
     }
-    void clickWinScreenButton(const char* name) { clickMiddleOf(std::string("#") + name); }
-    bool playAgainHasFocus() { return focusIn("#Command1") != 0; }
+    void clickWinScreenButton(std::string_view name) { clickMiddleOf(selectorOf(name)); }
+    std::string winScreenFocus()
+    {
+        std::array<char, 64> name{};
+        focusedIn(kWinScreen.c_str(), name.data(), static_cast<int>(name.size()));
+        return name.data();
+    }
     bool gridHasFocus() { return focusIn(".grid") != 0; }
     PanelReading readPanel(board::Panel panel)
     {
@@ -240,27 +295,6 @@ private:
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Web, RuntimeContract, WebDriver);
-
-namespace {
-
-// A Help box is modal, but the win poll goes on behind it: a board won while it
-// shows brings up the win screen, and once the box is closed Play Again has the keyboard.
-TEST(WebPage, TheWinPollGoesOnBehindAHelpBox)
-{
-    WebDriver game;
-    game.start(kNext);
-    game.chooseMenuItem("About");
-    ASSERT_TRUE(game.runUntil([] { return elementShown("dialog[open]") != 0; })) << "no Help box";
-    game.script(uniformBoard(board::Colour::Red));
-    game.script(kNext);
-    game.form1().mnuNew_Click();
-    ASSERT_TRUE(game.runUntil([&game] { return game.winScreenShown(); })) << "no win behind the box";
-    EXPECT_TRUE(elementShown("dialog[open]")) << "the win took the box away";
-    clickMiddleOf("dialog .ok");
-    EXPECT_TRUE(game.runUntil([&game] { return game.playAgainHasFocus(); }));
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
