@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     const std::array<Program, 3> programs{
         Program{floorPath, {}, QStringLiteral("Panelflip floor")},
         Program{floorPath, {QStringLiteral("--text")}, QStringLiteral("Panelflip floor")},
-        Program{QString::fromLocal8Bit(argv[1]), {}, QStringLiteral("Panelflip v1.2")}};
+        Program{QString::fromLocal8Bit(argv[1]), {}, QStringLiteral(PANELFLIP_TITLE)}};
     const int runs = QByteArray(argv[3]).toInt();
     const int idleSeconds = QByteArray(argv[4]).toInt();
 

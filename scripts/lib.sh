@@ -3,7 +3,7 @@
 
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build"
+build="$root/build-release"
 
 # Installs the Debian packages that are missing, or, when not root, prints the command that would.
 require_packages() {
@@ -25,6 +25,8 @@ require_packages() {
 
 game_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=(googletest)
+# A private X server with a window manager, to show the game to a person's eyes.
+x_packages=(xvfb xauth openbox x11-utils)
 # The end-to-end test's own needs: Xlib and XTest to see and click like a person,
 # and a session bus with the accessibility bus and a client of it, to read the
 # game as a screen reader does.
@@ -45,20 +47,17 @@ require_browser_tooling() {
     local folder="$root/tests/web"
     [ -f "$folder/node_modules/.installed" ] && [ ! "$folder/package-lock.json" -nt "$folder/node_modules/.installed" ] &&
         return 0
-    if ! command -v npm >/dev/null; then
-        echo "panelflip's browser tests need npm; install it with:" >&2
-        echo "  sudo apt-get install -y npm" >&2
-        exit 1
-    fi
+    # Debian's own nodejs comes without npm; other builds of Node carry their own.
+    command -v npm >/dev/null || require_packages npm
     echo "Installing the browser tests' Node packages (npm ci)" >&2
     (cd "$folder" && npm ci --no-audit --no-fund >&2 && touch node_modules/.installed)
 }
 
-# Builds the release preset, tests included: the targets named, or everything.
+# Builds the release preset, tests included.
 build_project() {
     (
         cd "$root"
         cmake --preset release >/dev/null
-        cmake --build --preset release ${1:+--target "$@"}
+        cmake --build --preset release
     )
 }

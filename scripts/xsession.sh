@@ -1,7 +1,5 @@
 # A private X server with a window manager, for scripts that show the game to a
-# person's eyes. Sourced after lib.sh; everything it starts is ended on exit.
-
-x_packages=(xvfb xauth openbox x11-utils)
+# person's eyes (lib.sh's x_packages). Everything it starts is ended on exit.
 
 x_pids=()
 stop_x_session() {

@@ -51,7 +51,7 @@ void QtGameTest::mainWindowIsTheFixedPanelGrid()
     platform::qt::MainWindow& window = game.mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Panelflip v1.2"));
+    QCOMPARE(window.windowTitle(), platform::qt::toQString(windows::kForm1Caption));
     QCOMPARE(window.centralWidget()->size(), QSize(321, 281));
     QCOMPARE(window.centralWidget()->geometry().bottom(), window.height() - 1);
     QCOMPARE(window.minimumSize(), window.maximumSize());

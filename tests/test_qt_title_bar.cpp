@@ -4,6 +4,7 @@
 #include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 
+#include "platform/qt/convert.h"
 #include "platform/qt/title_bar.h"
 #include "scripted_game.h"
 
@@ -20,7 +21,7 @@ struct Window {
     explicit Window(Qt::WindowFlags flags)
     {
         widget->setWindowFlags(flags);
-        widget->setWindowTitle(QStringLiteral("Panelflip v1.2"));
+        widget->setWindowTitle(platform::qt::toQString(windows::kForm1Caption));
         auto* column = new QVBoxLayout(widget.get());
         column->setContentsMargins({});
         column->setSizeConstraint(QLayout::SetFixedSize);

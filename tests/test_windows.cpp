@@ -286,7 +286,7 @@ TEST_F(Form1Test, AboutBoxEndsWithACarriageReturn)
     form1.mnuAbout_Click();
     ASSERT_EQ(runtime.calls.size(), 1u);
     const std::string& call = runtime.calls.front();
-    EXPECT_TRUE(call.starts_with("messageBox About: Panelflip v1.2\r")) << call;
+    EXPECT_TRUE(call.starts_with("messageBox About: " + std::string(windows::kForm1Caption) + "\r")) << call;
     EXPECT_TRUE(call.ends_with('\r'));
     EXPECT_EQ(std::count(call.begin(), call.end(), '\r'), 3);
     EXPECT_EQ(call.find('\n'), std::string::npos);

@@ -11,11 +11,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TITLE = "Panelflip v1.2"
+# The main window's caption, and the program that finds the clicks that solve a board (solve.cpp).
+TITLE, SOLVER = sys.argv[1:3]
 SIDE = 5
 RIGHT = 0xFF53  # the keysym
-# The program that finds the clicks that solve a board (solve.cpp).
-SOLVER = sys.argv[1]
 
 
 def fail(message):

@@ -2,16 +2,16 @@
 # The X server dies under a running game: the game ends at once, with status 1
 # and Qt's or Xlib's word on the broken connection, and (in a sanitizer build)
 # with no leak of its own.
-# Usage: server_dies.sh GAME
+# Usage: server_dies.sh GAME VERSION
 source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/../check.sh"
 set -u
-game=$1
+game=$1 version=$2
 start_x_session 1024x768
 output=$x_runtime_dir/game.log
 "$game" >"$output" 2>&1 &
 pid=$!
-shown() { xwininfo -root -tree | grep -q '"Panelflip v1.2"'; }
+shown() { xwininfo -root -tree | grep -q '"Panelflip v'"$version"'"'; }
 check "the game opens its window" wait_until "the game's window" shown
 kill "${x_pids[0]}"
 ended_within_2s() {

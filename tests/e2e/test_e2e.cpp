@@ -151,7 +151,7 @@ void EndToEndTest::init()
             return main_ != 0;
         },
         10000);
-    QVERIFY2(shown, qPrintable(QStringLiteral("no window titled 'Panelflip v1.2' within 10 s; the game %1 and has %2 window(s)")
+    QVERIFY2(shown, qPrintable(QStringLiteral("no window titled '" PANELFLIP_TITLE "' within 10 s; the game %1 and has %2 window(s)")
                                    .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
                                    .arg(desktop_->windowsOf(game_->processId()).size())));
     // The first paint: every cell red or one other colour, and the outline drawn. A
