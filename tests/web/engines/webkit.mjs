@@ -1,0 +1,123 @@
+// The game's driver in WebKit: Debian's WebKitGTK MiniBrowser, driven by
+// selenium-webdriver over classic WebDriver through WebKitWebDriver. WebKitGTK
+// has no headless mode, so the browser shows on an Xvfb of its own.
+
+import {spawn} from 'node:child_process';
+import {createServer} from 'node:net';
+import {Builder, By, Key, Origin} from 'selenium-webdriver';
+
+const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// Without a display the session hangs rather than fails.
+const sessionPatience = 30000;
+
+// Starts a process of its own group, so that it is ended with whatever it started.
+function start(command, args, options) {
+    const child = spawn(command, args, {detached: true, ...options});
+    child.end = () => {
+        try {
+            process.kill(-child.pid, 'SIGKILL');
+        } catch {
+            // It has ended already.
+        }
+    };
+    return child;
+}
+
+// Xvfb picks its own display number and tells it on a pipe.
+async function startXvfb() {
+    const xvfb = start('Xvfb', ['-displayfd', '3', '-noreset', '-nolisten', 'tcp', '-screen', '0', '1024x768x24'],
+                       {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+    const display = await new Promise((resolve, reject) => {
+        let said = '';
+        xvfb.stdio[3].on('data', (data) => {
+            said += data;
+            if (said.includes('\n'))
+                resolve(`:${said.trim()}`);
+        });
+        xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code}) before it had a display`)));
+    });
+    return {xvfb, display};
+}
+
+async function freePort() {
+    const server = createServer();
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const {port} = server.address();
+    await new Promise((resolve) => server.close(resolve));
+    return port;
+}
+
+function timeLimit(promise, what) {
+    let timer;
+    const expiry = new Promise((resolve, reject) => {
+        timer = setTimeout(() => reject(new Error(`${what} took over ${sessionPatience / 1000} s`)), sessionPatience);
+    });
+    return Promise.race([promise, expiry]).finally(() => clearTimeout(timer));
+}
+
+const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
+              ArrowDown: Key.ARROW_DOWN, Space: Key.SPACE, Enter: Key.ENTER, Escape: Key.ESCAPE};
+
+export async function launch() {
+    const {xvfb, display} = await startXvfb();
+    const port = await freePort();
+    const driverProcess = start('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: {...process.env, DISPLAY: display}});
+    const end = () => {
+        driverProcess.end();
+        xvfb.end();
+    };
+    let driver;
+    try {
+        // The driver's own address: selenium's bundled manager, which would download drivers, is never asked.
+        driver = await timeLimit(new Builder().disableEnvironmentOverrides().usingServer(`http://127.0.0.1:${port}`)
+            .withCapabilities({browserName: 'MiniBrowser',
+                               'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation']}})
+            .build(), 'opening a WebKit session');
+    } catch (error) {
+        end();
+        throw error;
+    }
+    return {
+        async open(url) {
+            await driver.get(url);
+            // Classic WebDriver runs nothing ahead of the page's own script and
+            // reads no console: errors are heard from here on, as the page has loaded.
+            await driver.executeScript(() => {
+                window.pageErrors = [];
+                window.addEventListener('error', (event) => window.pageErrors.push(event.message));
+                window.addEventListener('unhandledrejection', (event) => window.pageErrors.push(String(event.reason)));
+                const error = console.error;
+                console.error = (...words) => {
+                    window.pageErrors.push(words.join(' '));
+                    error(...words);
+                };
+            });
+            return {
+                screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
+                run: (script, argument) => driver.executeScript(script, argument),
+                click: (x, y) => driver.actions().move({x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT})
+                    .press().release().perform(),
+                press: (key) => driver.actions().keyDown(keys[key]).keyUp(keys[key]).perform(),
+                // WebDriver's text of an element, as WebKit reads it out.
+                readText: (selector) => driver.findElement(By.css(selector)).getText(),
+                // WebKit's computed role of every element, and the name of those in a
+                // role asked for: WebDriver finds elements by neither.
+                async countByRoles(asked) {
+                    const found = [];
+                    for (const element of await driver.findElements(By.css('body *'))) {
+                        const role = await element.getAriaRole();
+                        if (asked.some(([wanted]) => wanted === role))
+                            found.push([role, await element.getAccessibleName()]);
+                    }
+                    return asked.map(([role, name]) => found.filter(([r, n]) => r === role && n === name).length);
+                },
+                errors: () => driver.executeScript(() => window.pageErrors),
+                close: async () => {},
+            };
+        },
+        async close() {
+            await timeLimit(driver.quit(), 'closing the WebKit session').catch(() => {});
+            end();
+        },
+    };
+}
