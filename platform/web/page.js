@@ -342,7 +342,14 @@ mergeInto(LibraryManager.library, {
         var heading = UTF8ToString(title);
         box.setAttribute('aria-label', heading);
         PF.element('div', 'title-bar', box).textContent = heading;
-        PF.element('p', 'text', box).textContent = UTF8ToString(text);
+        // A line break of its own between the lines: assistive technology reads
+        // breaks from the document, not from a style that only shows them.
+        var paragraph = PF.element('p', 'text', box);
+        UTF8ToString(text).split('\n').forEach(function (line, index) {
+            if (index)
+                PF.element('br', '', paragraph);
+            paragraph.appendChild(document.createTextNode(line));
+        });
         var ok = PF.element('button', 'ok', box);
         ok.type = 'button';
         ok.textContent = 'OK';
