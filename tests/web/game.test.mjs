@@ -220,12 +220,13 @@ test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help box
         await waitFor(() => shows(tab, 'dialog'), `no ${title} box`);
         await assertRoles(tab, [['dialog', title], ['button', 'OK']], `the ${title} box as assistive technology has it`);
         assert.deepEqual(linesOf(await tab.readText('dialog .text')), lines, `the ${title} box's lines`);
-        // The box is modal: a click on the board does nothing.
+        // The box is modal: a click on the board does nothing (the board is
+        // read once the box has gone, as the box may cover some of it).
         await clickPanel(tab, 12);
         await new Promise((resolve) => setTimeout(resolve, 200));
-        assert.equal((await look(tab)).red, before.red, `the board took a click while the ${title} box was open`);
         await clickOn(tab, 'dialog .ok');
         await waitFor(async () => !(await shows(tab, 'dialog')), `OK did not close the ${title} box`);
+        assert.equal((await look(tab)).red, before.red, `the board took a click while the ${title} box was open`);
     }
 
     await solveAndWin(tab, (cell) => clickPanel(tab, cell));

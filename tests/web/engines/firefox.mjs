@@ -24,7 +24,8 @@ export async function launch() {
                 screenshot: async () => Buffer.from(await page.screenshot()),
                 run: (script, argument) => page.evaluate(script, argument),
                 click: (x, y) => page.mouse.click(x, y),
-                press: (key) => page.keyboard.press(key),
+                // BiDi knows the bar by its character.
+                press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key),
                 readText: (selector) => page.$eval(selector, (element) => element.innerText),
                 // How many nodes of each role and name Firefox's own accessibility finds, over BiDi.
                 countByRoles: (asked) => Promise.all(asked.map(async ([role, name]) =>

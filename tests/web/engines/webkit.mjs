@@ -105,7 +105,8 @@ export async function launch() {
                 async countByRoles(asked) {
                     const found = [];
                     for (const element of await driver.findElements(By.css('body *'))) {
-                        const role = await element.getAriaRole();
+                        // An element that is not shown has no role to compute, and the driver says so with an error.
+                        const role = await element.getAriaRole().catch(() => '');
                         if (asked.some(([wanted]) => wanted === role))
                             found.push([role, await element.getAccessibleName()]);
                     }
