@@ -6,7 +6,8 @@
 //
 // A driver's tab: screenshot() a PNG of the page; run(script, argument) in the
 // page; click(x, y) with the mouse; press(key) by DOM key name (Space for the bar);
-// readText(selector) as the engine reads an element's text out; countByRoles
+// boxText(title) the text of the message box named so, as the engine tells
+// assistive technology where that can be asked, else as it shows it; countByRoles
 // ([[role, name]...]) the nodes of each that the engine's accessibility finds;
 // errors() the console's errors, or those heard since the page loaded where the
 // engine tells no more; close().
@@ -176,7 +177,7 @@ async function playAgain(tab, window) {
     assert.ok(behind.red !== 0 && behind.red !== (1 << 25) - 1, 'the board behind the win screen is solved');
 }
 
-// The lines of a Help box as the engine reads them out, blank ones aside.
+// The lines of a Help box's text, blank ones aside.
 const linesOf = (text) => text.split('\n').map((line) => line.trim()).filter((line) => line !== '');
 
 test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help boxes, two wins, Play Again, Quit`, async () => {
@@ -188,7 +189,6 @@ test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help box
     assert.deepEqual(covered((await look(tab)).screen), window, 'the window is not where the page has it');
     const caption = await tab.run(() => document.title);
     assert.match(caption, /^Panelflip v\d/);
-    assert.equal(await tab.readText('#Form1 .caption'), caption);
     const panels = [...Array(side * side).keys()].map((cell) =>
         ['checkbox', `Row ${Math.floor(cell / side) + 1}, column ${cell % side + 1}`]);
     await assertRoles(tab, [['heading', caption], ['menuitem', 'File'], ['menuitem', 'Help'], ['button', 'Close'],
@@ -219,7 +219,7 @@ test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help box
         await clickOn(tab, '.menu-item', title);
         await waitFor(() => shows(tab, 'dialog'), `no ${title} box`);
         await assertRoles(tab, [['dialog', title], ['button', 'OK']], `the ${title} box as assistive technology has it`);
-        assert.deepEqual(linesOf(await tab.readText('dialog .text')), lines, `the ${title} box's lines`);
+        assert.deepEqual(linesOf(await tab.boxText(title)), lines, `the ${title} box's lines`);
         // The box is modal: a click on the board does nothing (the board is
         // read once the box has gone, as the box may cover some of it).
         await clickPanel(tab, 12);

@@ -18,7 +18,23 @@ export async function launch() {
                 run: (script, argument) => page.evaluate(script, argument),
                 click: (x, y) => page.mouse.click(x, y),
                 press: (key) => page.keyboard.press(key),
-                readText: (selector) => page.locator(selector).innerText(),
+                // The text of the paragraph in the box named `title`, from Chromium's accessibility tree.
+                async boxText(title) {
+                    await session.send('Accessibility.enable');
+                    const {root} = await session.send('DOM.getDocument');
+                    const query = (within, role, accessibleName) => session.send('Accessibility.queryAXTree',
+                        {...within, role, accessibleName});
+                    const {nodes: [box]} = await query({nodeId: root.nodeId}, 'dialog', title);
+                    const {nodes: [paragraph]} = await query({backendNodeId: box.backendDOMNodeId}, 'paragraph');
+                    // Its text and line breaks, in order; each text's own inline boxes left out.
+                    const textOf = async (node) => {
+                        if (node.role.value === 'StaticText' || node.role.value === 'LineBreak')
+                            return node.name.value;
+                        const {nodes} = await session.send('Accessibility.getChildAXNodes', {id: node.nodeId});
+                        return (await Promise.all(nodes.map(textOf))).join('');
+                    };
+                    return textOf(paragraph);
+                },
                 // How many nodes of each role and name Chromium's own accessibility tree holds.
                 async countByRoles(asked) {
                     const {root} = await session.send('DOM.getDocument');

@@ -26,7 +26,10 @@ export async function launch() {
                 click: (x, y) => page.mouse.click(x, y),
                 // BiDi knows the bar by its character.
                 press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key),
-                readText: (selector) => page.$eval(selector, (element) => element.innerText),
+                // BiDi tells nothing of what Firefox tells assistive technology but roles
+                // and names: the box's text is read as the page renders it.
+                boxText: (title) => page.$eval(`aria/${title}[role="dialog"]`,
+                                               (box) => box.querySelector('p').innerText),
                 // How many nodes of each role and name Firefox's own accessibility finds, over BiDi.
                 countByRoles: (asked) => Promise.all(asked.map(async ([role, name]) =>
                     (await page.$$(`aria/${name}[role="${role}"]`)).length)),

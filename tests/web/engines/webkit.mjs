@@ -1,11 +1,14 @@
 // The game's driver in WebKit: Debian's WebKitGTK MiniBrowser, driven by
 // selenium-webdriver over classic WebDriver through WebKitWebDriver. WebKitGTK
-// has no headless mode, so the browser shows on an Xvfb of its own.
+// has no headless mode, so the browser shows on an Xvfb of its own, and it
+// tells assistive technology what it shows over AT-SPI on a session bus of its own.
 
-import {spawn} from 'node:child_process';
+import {execFile, spawn} from 'node:child_process';
+import {promisify} from 'node:util';
 import {createServer} from 'node:net';
 import {Builder, By, Key, Origin} from 'selenium-webdriver';
 
+const boxTextScript = new URL('box_text.py', import.meta.url).pathname;
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // Without a display the session hangs rather than fails.
 const sessionPatience = 30000;
@@ -39,6 +42,21 @@ async function startXvfb() {
     return {xvfb, display};
 }
 
+// A session bus: the browser's accessibility bus is found through it.
+async function startSessionBus() {
+    const bus = start('dbus-daemon', ['--session', '--nofork', '--print-address=1'], {stdio: ['ignore', 'pipe', 'ignore']});
+    const address = await new Promise((resolve, reject) => {
+        let said = '';
+        bus.stdout.on('data', (data) => {
+            said += data;
+            if (said.includes('\n'))
+                resolve(said.trim());
+        });
+        bus.on('exit', (code) => reject(new Error(`dbus-daemon ended (${code}) before it had an address`)));
+    });
+    return {bus, address};
+}
+
 async function freePort() {
     const server = createServer();
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -60,10 +78,13 @@ const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: K
 
 export async function launch() {
     const {xvfb, display} = await startXvfb();
+    const {bus, address} = await startSessionBus();
+    const environment = {...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address};
     const port = await freePort();
-    const driverProcess = start('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: {...process.env, DISPLAY: display}});
+    const driverProcess = start('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: environment});
     const end = () => {
         driverProcess.end();
+        bus.end();
         xvfb.end();
     };
     let driver;
@@ -98,8 +119,12 @@ export async function launch() {
                 click: (x, y) => driver.actions().move({x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT})
                     .press().release().perform(),
                 press: (key) => driver.actions().keyDown(keys[key]).keyUp(keys[key]).perform(),
-                // WebDriver's text of an element, as WebKit reads it out.
-                readText: (selector) => driver.findElement(By.css(selector)).getText(),
+                // The text of the paragraph in the box named `title`, as the browser tells it over AT-SPI.
+                async boxText(title) {
+                    const {stdout} = await promisify(execFile)('/usr/bin/python3', [boxTextScript, title],
+                                                               {env: environment, timeout: 30000});
+                    return JSON.parse(stdout);
+                },
                 // WebKit's computed role of every element, and the name of those in a
                 // role asked for: WebDriver finds elements by neither.
                 async countByRoles(asked) {
