@@ -17,6 +17,8 @@ mergeInto(LibraryManager.library, {
         panels: {},
         places: {},
         splash: null,
+        // The win screen's picture, decoded ahead of the first win.
+        winPicture: null,
         timer: 0,
         ended: false,
         tabHeld: false,
@@ -278,6 +280,15 @@ mergeInto(LibraryManager.library, {
         // desktop, or at once if the page keeps it elsewhere.
         PF.sizeCanvas();
         PF.place(8, 8);
+        // Decoded while the player has yet to win: a browser that decodes it only
+        // as the win screen shows leaves its place empty for a moment.
+        PF.winPicture = new Image();
+        PF.winPicture.src = pictures.win;
+        var decode = function () { PF.winPicture.decode().catch(function () {}); };
+        if (window.requestIdleCallback)
+            requestIdleCallback(decode);
+        else
+            setTimeout(decode);
         PF.focusGrid();
         if (!PF.grid.contains(document.activeElement))
             _pfRepaintPanels();
@@ -403,8 +414,7 @@ mergeInto(LibraryManager.library, {
         var child;
         if (kind === 0) {
             var clip = PF.element('div', 'picture', PF.splash);
-            child = PF.element('img', '', clip);
-            child.src = pictures.win;
+            child = clip.appendChild(PF.winPicture);
             child.alt = words;
             child.width = width;
             child.height = height;
