@@ -155,12 +155,12 @@ async function assertRoles(tab, asked, what) {
 
 // The win screen covers the window's outer rectangle exactly, from the pixels:
 // nothing else is drawn on the desktop, and the window's border shows nowhere on
-// that rectangle's edge. Its picture shows, and assistive technology hears an alert.
+// that rectangle's edge. Its picture shows as soon as it does (a picture decoded
+// only then leaves its place empty a moment), and assistive technology hears an alert.
 async function checkWinScreen(tab, window) {
     await waitFor(() => shows(tab, '#frmSplash'), 'no win screen');
-    await waitFor(async () => isOrange((await look(tab)).screen.at(window.x + 4, window.y + 4)),
-                  'the win screen\'s picture never showed');
     const {screen} = await look(tab);
+    assert.ok(isOrange(screen.at(window.x + 4, window.y + 4)), 'the win screen showed without its picture');
     assert.deepEqual(covered(screen), window, 'the win screen is not over the window');
     assert.ok(!edgeOf(screen, window).some((pixel) => same(pixel, windowBorder)), 'the window shows at the win screen\'s edge');
     await assertRoles(tab, [['alertdialog', 'A winner is you!'], ['button', 'Play Again'], ['button', 'Quit']],
