@@ -8,8 +8,9 @@ export async function launch() {
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
         headless: true,
-        // Firefox asks its settings server for updates by itself: these make it ask
-        // a port on this machine that nothing listens on, once asked at all.
+        // Left alone, Firefox asks its settings server for updates of its own
+        // accord; with these it asks nothing (the server named is a port on this
+        // machine where nothing listens, should it ever ask).
         env: {...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1'},
         extraPrefsFirefox: {'services.settings.server': 'http://127.0.0.1:9/v1'},
     });

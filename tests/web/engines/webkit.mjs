@@ -77,18 +77,18 @@ const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: K
               ArrowDown: Key.ARROW_DOWN, Space: Key.SPACE, Enter: Key.ENTER, Escape: Key.ESCAPE};
 
 export async function launch() {
-    const {xvfb, display} = await startXvfb();
-    const {bus, address} = await startSessionBus();
-    const environment = {...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address};
-    const port = await freePort();
-    const driverProcess = start('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: environment});
-    const end = () => {
-        driverProcess.end();
-        bus.end();
-        xvfb.end();
-    };
-    let driver;
+    // What was started, ended last first.
+    const started = [];
+    const end = () => started.reverse().forEach((child) => child.end());
+    let driver, environment;
     try {
+        const {xvfb, display} = await startXvfb();
+        started.push(xvfb);
+        const {bus, address} = await startSessionBus();
+        started.push(bus);
+        environment = {...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address};
+        const port = await freePort();
+        started.push(start('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: environment}));
         // The driver's own address: selenium's bundled manager, which would download drivers, is never asked.
         driver = await timeLimit(new Builder().disableEnvironmentOverrides().usingServer(`http://127.0.0.1:${port}`)
             .withCapabilities({browserName: 'MiniBrowser',
