@@ -65,6 +65,20 @@ async function freePort() {
     return port;
 }
 
+// Until the driver answers on its port: it takes a moment to listen.
+async function driverReady(url) {
+    for (const deadline = Date.now() + sessionPatience; Date.now() < deadline;) {
+        try {
+            if ((await fetch(`${url}/status`)).ok)
+                return;
+        } catch {
+            // Not listening yet.
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    throw new Error(`WebKitWebDriver did not answer in ${sessionPatience / 1000} s`);
+}
+
 function timeLimit(promise, what) {
     let timer;
     const expiry = new Promise((resolve, reject) => {
@@ -88,9 +102,11 @@ export async function launch() {
         started.push(bus);
         environment = {...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address};
         const port = await freePort();
+        const url = `http://127.0.0.1:${port}`;
         started.push(start('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: environment}));
+        await driverReady(url);
         // The driver's own address: selenium's bundled manager, which would download drivers, is never asked.
-        driver = await timeLimit(new Builder().disableEnvironmentOverrides().usingServer(`http://127.0.0.1:${port}`)
+        driver = await timeLimit(new Builder().disableEnvironmentOverrides().usingServer(url)
             .withCapabilities({browserName: 'MiniBrowser',
                                'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation']}})
             .build(), 'opening a WebKit session');
