@@ -36,9 +36,12 @@ wayland_packages=(mutter kwin-wayland weston sway swaybg xwayland qt6-wayland)
 analysis_packages=(clang-tidy cppcheck)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
-# The game in WebAssembly, Node to test its core in, Chromium to play its page in,
-# and ip to bring up loopback in the browser tests' network of their own.
-web_packages=(emscripten nodejs chromium iproute2)
+# The game in WebAssembly, Node to test its core in, the three browser engines to
+# play its page in (Chromium; Firefox; WebKit through its WebDriver, on an Xvfb as
+# it has no headless mode, with a session bus and an AT-SPI client to read what it
+# tells assistive technology), and ip to bring up loopback in the browser tests'
+# network of their own.
+web_packages=(emscripten nodejs chromium firefox-esr webkit2gtk-driver xvfb dbus at-spi2-core python3-pyatspi iproute2)
 # The Windows build, its installer and their checks under Wine.
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils unzip)
 

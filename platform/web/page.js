@@ -17,6 +17,8 @@ mergeInto(LibraryManager.library, {
         panels: {},
         places: {},
         splash: null,
+        // The win screen's picture, decoded ahead of the first win.
+        winPicture: null,
         timer: 0,
         ended: false,
         tabHeld: false,
@@ -303,6 +305,15 @@ mergeInto(LibraryManager.library, {
         // desktop, or at once if the page keeps it elsewhere.
         PF.sizeCanvas();
         PF.place(8, 8);
+        // Decoded while the player has yet to win: a browser that decodes it only
+        // as the win screen shows leaves its place empty for a moment.
+        PF.winPicture = new Image();
+        PF.winPicture.src = pictures.win;
+        var decode = function () { PF.winPicture.decode().catch(function () {}); };
+        if (window.requestIdleCallback)
+            requestIdleCallback(decode);
+        else
+            setTimeout(decode);
         PF.focusGrid();
         if (!PF.grid.contains(document.activeElement))
             _pfRepaintPanels();
@@ -367,7 +378,14 @@ mergeInto(LibraryManager.library, {
         var heading = UTF8ToString(title);
         box.setAttribute('aria-label', heading);
         PF.element('div', 'title-bar', box).textContent = heading;
-        PF.element('p', 'text', box).textContent = UTF8ToString(text);
+        // A line break of its own between the lines: assistive technology reads
+        // breaks from the document, not from a style that only shows them.
+        var paragraph = PF.element('p', 'text', box);
+        UTF8ToString(text).split('\n').forEach(function (line, index) {
+            if (index)
+                PF.element('br', '', paragraph);
+            paragraph.appendChild(document.createTextNode(line));
+        });
         var ok = PF.element('button', 'ok', box);
         ok.type = 'button';
         ok.textContent = 'OK';
@@ -450,8 +468,7 @@ mergeInto(LibraryManager.library, {
     pfAddSplashPicture: function (name, left, top, width, height, description) {
         var clip = placeSplashChild(PF.element('div', 'picture', PF.splash), name, left, top, width, height);
         clip.style.width = '';
-        var image = PF.element('img', '', clip);
-        image.src = pictures.win;
+        var image = clip.appendChild(PF.winPicture);
         image.alt = UTF8ToString(description);
         image.width = width;
         image.height = height;

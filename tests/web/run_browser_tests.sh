@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Runs a built page's browser tests (a node --test file here: play.test.mjs for the
-# game, contract.test.mjs for the runtime contract) in Chromium, inside a network
-# namespace of its own, where only loopback exists: not one packet can leave the
-# machine. Usage: run_browser_tests.sh PAGE_HTML TEST_FILE
+# Runs a built page's browser tests (node --test files here: play.test.mjs and
+# game.test.mjs for the game, contract.test.mjs for the runtime contract) inside
+# a network namespace of its own, where only loopback exists: not one packet can
+# leave the machine. game.test.mjs plays in the engine named by BROWSER_ENGINE:
+# chromium (the default), firefox or webkit; the others are Chromium's alone.
+# Usage: [BROWSER_ENGINE=ENGINE] run_browser_tests.sh PAGE_HTML TEST_FILE...
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-if [ ! -d "$here/node_modules/playwright-core" ]; then
-    echo "run_browser_tests: the browser tooling is missing; install it with: (cd $here && npm ci)" >&2
-    exit 1
-fi
-export PAGE_HTML
+for package in playwright-core puppeteer-core selenium-webdriver axe-core; do
+    if [ ! -d "$here/node_modules/$package" ]; then
+        echo "run_browser_tests: the browser tooling is missing; install it with: (cd $here && npm ci)" >&2
+        exit 1
+    fi
+done
+export PAGE_HTML BROWSER_ENGINE=${BROWSER_ENGINE:-chromium}
 PAGE_HTML=$(realpath "$1")
+shift
 cd "$here"
-exec ./offline.sh node --test "$2"
+exec ./offline.sh node --test "$@"

@@ -57,8 +57,9 @@ EM_JS(void, focusedIn, (const char* selector, char* into, int size), {
     var focus = document.activeElement;
     stringToUTF8(within && within.contains(focus) && focus !== within ? focus.id : "", into, size);
 });
+// The element's text as shown, its line breaks as '\n'.
 EM_JS(void, readText, (const char* selector, char* into, int size), {
-    stringToUTF8(document.querySelector(UTF8ToString(selector)).textContent, into, size);
+    stringToUTF8(document.querySelector(UTF8ToString(selector)).innerText, into, size);
 });
 // Menu `index` of the menu bar as shown, "File: New Game - Quit"; false past the last.
 EM_JS(int, readMenu, (int index, char* into, int size), {

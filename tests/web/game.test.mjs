@@ -1,0 +1,248 @@
+// One whole game on panelflip.html, opened straight from disk, in the browser
+// engine named by BROWSER_ENGINE (chromium, firefox or webkit): the same game in
+// each, over a small driver per engine (engines/). The board and the win screen
+// are read from screenshots, as a player sees them. Run by run_browser_tests.sh,
+// inside a network namespace of its own.
+//
+// A driver's tab: screenshot() a PNG of the page; run(script, argument) in the
+// page; click(x, y) with the mouse; press(key) by DOM key name (Space for the bar);
+// boxText(title) the text of the message box named so, as the engine tells
+// assistive technology where that can be asked, else as it shows it; countByRoles
+// ([[role, name]...]) the nodes of each that the engine's accessibility finds;
+// errors() the console's errors, or those heard since the page loaded where the
+// engine tells no more; close().
+
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {pathToFileURL} from 'node:url';
+import {cross, decodePng, panelCentre, readBoard, side, solve} from './screen.mjs';
+
+const engine = process.env.BROWSER_ENGINE;
+const gameFile = process.env.PAGE_HTML;
+const patience = 10000;
+let browser;
+
+before(async () => {
+    assert.ok(gameFile, 'set PAGE_HTML to the built panelflip.html');
+    assert.ok(['chromium', 'firefox', 'webkit'].includes(engine), 'set BROWSER_ENGINE to chromium, firefox or webkit');
+    browser = await (await import(`./engines/${engine}.mjs`)).launch();
+});
+
+after(async () => {
+    await browser?.close();
+});
+
+async function waitFor(condition, what) {
+    const deadline = Date.now() + patience;
+    while (!(await condition())) {
+        if (Date.now() > deadline)
+            assert.fail(what);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+const same = (pixel, rgb) => pixel.every((value, i) => value === rgb[i]);
+const desktop = [0x3a, 0x6e, 0xa5];
+const windowBorder = [0x70, 0x70, 0x70];
+const isOrange = ([r, g, b]) => r > 200 && g > 100 && b < 190;
+
+// The box of the first element of `selector` whose text is `text` (any, if not given), in CSS pixels.
+function boxOf(tab, selector, text = null) {
+    return tab.run(([selector, text]) => {
+        const element = [...document.querySelectorAll(selector)].find((e) => text === null || e.textContent === text);
+        if (!element)
+            return null;
+        const {x, y, width, height} = element.getBoundingClientRect();
+        return {x, y, width, height};
+    }, [selector, text]);
+}
+
+async function clickOn(tab, selector, text = null) {
+    const box = await boxOf(tab, selector, text);
+    assert.ok(box, `no ${text ?? selector} to click`);
+    await tab.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+async function look(tab) {
+    const screen = decodePng(await tab.screenshot());
+    return {screen, ...readBoard(screen, await boxOf(tab, '.grid'))};
+}
+
+const shows = (tab, selector) => tab.run((selector) => {
+    const element = document.querySelector(selector);
+    return element !== null && element.getClientRects().length > 0;
+}, selector);
+
+// What covers the page's desktop: the smallest rectangle holding every pixel not of its colour.
+function covered(screen) {
+    let [left, top, right, bottom] = [screen.width, screen.height, -1, -1];
+    for (let y = 0; y < screen.height; ++y)
+        for (let x = 0; x < screen.width; ++x)
+            if (!same(screen.at(x, y), desktop))
+                [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+    return {x: left, y: top, width: right - left + 1, height: bottom - top + 1};
+}
+
+// The pixels around a rectangle's edge.
+function edgeOf(screen, {x, y, width, height}) {
+    const pixels = [];
+    for (let i = 0; i < width; ++i)
+        pixels.push(screen.at(x + i, y), screen.at(x + i, y + height - 1));
+    for (let i = 0; i < height; ++i)
+        pixels.push(screen.at(x, y + i), screen.at(x + width - 1, y + i));
+    return pixels;
+}
+
+async function clickPanel(tab, cell) {
+    const centre = panelCentre(await boxOf(tab, '.grid'), cell);
+    await tab.click(centre.x, centre.y);
+}
+
+async function waitForBoard(tab, red, what) {
+    await waitFor(async () => (await look(tab)).red === red, what);
+}
+
+// The panel the keyboard's cursor is on, as a cell (row * 5 + column).
+async function cursorCell(tab) {
+    const name = await tab.run(() => document.querySelector('.grid [tabindex="0"]').getAttribute('aria-label'));
+    const [row, column] = name.match(/\d+/g).map(Number);
+    return (row - 1) * side + column - 1;
+}
+
+// Moves the cursor with the arrow keys from where it is to `cell`, and presses Space there.
+async function pressPanel(tab, cell) {
+    const at = await cursorCell(tab);
+    const steps = [[Math.floor(cell / side) - Math.floor(at / side), 'ArrowDown', 'ArrowUp'],
+                   [cell % side - at % side, 'ArrowRight', 'ArrowLeft']];
+    for (const [count, forward, back] of steps)
+        for (let i = 0; i < Math.abs(count); ++i)
+            await tab.press(count > 0 ? forward : back);
+    await tab.press('Space');
+}
+
+async function newGame(tab) {
+    await clickOn(tab, '.menu-caption', 'File');
+    await clickOn(tab, '.menu-item', 'New Game');
+}
+
+// Deals until the board can be solved, plays all but the last click, then the last.
+async function solveAndWin(tab, click) {
+    for (let deal = 0; deal < 40; ++deal) {
+        const board = await look(tab);
+        const clicks = solve(board.red);
+        if (clicks !== null && clicks !== 0) {
+            const cells = [...Array(side * side).keys()].filter((cell) => clicks & (1 << cell));
+            let expected = board.red;
+            for (const cell of cells.slice(0, -1)) {
+                await click(cell);
+                expected ^= cross(Math.floor(cell / side), cell % side);
+            }
+            await waitForBoard(tab, expected, 'the clicks before the last did not show');
+            await click(cells.at(-1));
+            return;
+        }
+        await newGame(tab);
+        await waitFor(async () => (await look(tab)).red !== board.red, 'New Game dealt the same board');
+    }
+    assert.fail('no board that can be solved in 40 deals');
+}
+
+async function assertRoles(tab, asked, what) {
+    const counts = await tab.countByRoles(asked);
+    assert.deepEqual(asked.map(([role, name], i) => `${role} "${name}": ${counts[i]}`),
+                     asked.map(([role, name]) => `${role} "${name}": 1`), what);
+}
+
+// The win screen covers the window's outer rectangle exactly, from the pixels:
+// nothing else is drawn on the desktop, and the window's border shows nowhere on
+// that rectangle's edge. Its picture shows as soon as it does (a picture decoded
+// only then leaves its place empty a moment), and assistive technology hears an alert.
+async function checkWinScreen(tab, window) {
+    await waitFor(() => shows(tab, '#frmSplash'), 'no win screen');
+    const {screen} = await look(tab);
+    assert.ok(isOrange(screen.at(window.x + 4, window.y + 4)), 'the win screen showed without its picture');
+    assert.deepEqual(covered(screen), window, 'the win screen is not over the window');
+    assert.ok(!edgeOf(screen, window).some((pixel) => same(pixel, windowBorder)), 'the window shows at the win screen\'s edge');
+    await assertRoles(tab, [['alertdialog', 'A winner is you!'], ['button', 'Play Again'], ['button', 'Quit']],
+                      'the win screen as assistive technology has it');
+}
+
+// Play Again: the win screen goes, and a fresh board is dealt behind it, the window whole again.
+async function playAgain(tab, window) {
+    await clickOn(tab, '#Command1');
+    await waitFor(async () => edgeOf((await look(tab)).screen, window).some((pixel) => same(pixel, windowBorder)),
+                  'Play Again did not show the window again');
+    const behind = await look(tab);
+    assert.equal(behind.others.size, 1, 'the board is not all painted');
+    assert.ok(behind.red !== 0 && behind.red !== (1 << 25) - 1, 'the board behind the win screen is solved');
+}
+
+// The lines of a Help box's text, blank ones aside.
+const linesOf = (text) => text.split('\n').map((line) => line.trim()).filter((line) => line !== '');
+
+test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help boxes, two wins, Play Again, Quit`, async () => {
+    const tab = await browser.open(pathToFileURL(gameFile).href);
+    await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
+
+    // The window shows where the page says it is, with its caption.
+    const window = await boxOf(tab, '#Form1');
+    assert.deepEqual(covered((await look(tab)).screen), window, 'the window is not where the page has it');
+    const caption = await tab.run(() => document.title);
+    assert.match(caption, /^Panelflip v\d/);
+    const panels = [...Array(side * side).keys()].map((cell) =>
+        ['checkbox', `Row ${Math.floor(cell / side) + 1}, column ${cell % side + 1}`]);
+    await assertRoles(tab, [['heading', caption], ['menuitem', 'File'], ['menuitem', 'Help'], ['button', 'Close'],
+                            ...panels], 'the window as assistive technology has it');
+
+    // A click flips its cross, a second click on the same panel flips it back.
+    const first = await look(tab);
+    await clickPanel(tab, 7);
+    await waitForBoard(tab, first.red ^ cross(1, 2), 'a click did not flip its cross');
+    await clickPanel(tab, 7);
+    await waitForBoard(tab, first.red, 'a second click did not restore the board');
+
+    // The arrows move the cursor, Space clicks the panel under it.
+    assert.ok(await tab.run(() => document.activeElement.closest('.grid') !== null), 'the grid has no keyboard');
+    await pressPanel(tab, 18);
+    await waitForBoard(tab, first.red ^ cross(3, 3), 'arrows and Space did not flip the cross');
+    assert.equal(await cursorCell(tab), 18);
+
+    const boxes = [
+        ['Instructions', ['The objective of the game is to turn all the panels to either the', "'on' or 'off' position.",
+                          'When you click on a panel, that panel and all panels', 'surrounding it change their state.']],
+        ['About', [caption, 'Twenty-five panels, one colour, any number of clicks.',
+                   'Written by the Panelflip developers in C++.']],
+    ];
+    for (const [title, lines] of boxes) {
+        const before = await look(tab);
+        await clickOn(tab, '.menu-caption', 'Help');
+        await clickOn(tab, '.menu-item', title);
+        await waitFor(() => shows(tab, 'dialog'), `no ${title} box`);
+        await assertRoles(tab, [['dialog', title], ['button', 'OK']], `the ${title} box as assistive technology has it`);
+        assert.deepEqual(linesOf(await tab.boxText(title)), lines, `the ${title} box's lines`);
+        // The box is modal: a click on the board does nothing (the board is
+        // read once the box has gone, as the box may cover some of it).
+        await clickPanel(tab, 12);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        await clickOn(tab, 'dialog .ok');
+        await waitFor(async () => !(await shows(tab, 'dialog')), `OK did not close the ${title} box`);
+        assert.equal((await look(tab)).red, before.red, `the board took a click while the ${title} box was open`);
+    }
+
+    await solveAndWin(tab, (cell) => clickPanel(tab, cell));
+    await checkWinScreen(tab, window);
+    await playAgain(tab, window);
+
+    // The second game with the arrows and Space.
+    await solveAndWin(tab, (cell) => pressPanel(tab, cell));
+    await checkWinScreen(tab, window);
+
+    await clickOn(tab, '#Command2');
+    await waitFor(() => tab.run(() => document.body.textContent.includes('The game has ended.')), 'no ended page');
+    assert.equal(await tab.run(() => document.getElementById('Form1')), null, 'the window stayed after Quit');
+    await assertRoles(tab, [['button', 'Play again']], 'the ended page as assistive technology has it');
+
+    const errors = await tab.errors();
+    assert.deepEqual(errors, [], 'the console had errors');
+    await tab.close();
+});
