@@ -4,7 +4,7 @@
 # with no leak of its own.
 # Usage: server_dies.sh GAME VERSION
 source "$(dirname "$0")/../../scripts/xsession.sh"
-source "$(dirname "$0")/../check.sh"
+source "$(dirname "$0")/../checks/check.sh"
 set -u
 game=$1 version=$2
 start_x_session 1024x768

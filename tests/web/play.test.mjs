@@ -12,6 +12,8 @@ import {launchChromium} from './browser.mjs';
 import {cross, decodePng, panelCentre as centreIn, readBoard, side, solve} from './screen.mjs';
 
 const gameFile = process.env.PAGE_HTML;
+// The main window's caption, which the About box begins with.
+const caption = `Panelflip v${process.env.PANELFLIP_VERSION}`;
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const patience = 5000;
 let browser;
@@ -138,7 +140,7 @@ test('a game with the mouse: a click flips a cross, New Game, both Help boxes, t
     await waitForBoard(game, first.red ^ cross(1, 2), 'a click did not flip its cross');
 
     for (const [item, title, words] of [['Instructions', 'Instructions', 'The objective of the game'],
-                                        ['About', 'About', 'Panelflip v1.2']]) {
+                                        ['About', 'About', caption]]) {
         const before = await look(game);
         await game.page.getByRole('menuitem', {name: 'Help'}).click();
         await game.page.getByRole('menuitem', {name: item}).click();

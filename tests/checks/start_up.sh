@@ -4,7 +4,7 @@
 # reads them; otherwise it says why in one line, with status 1 (2 for an argument
 # it does not take): never a hang, an abort or a window nobody can play.
 # Usage: start_up.sh GAME VERSION REFUSE_SETRLIMIT_LIBRARY
-source "$(dirname "$0")/../scripts/xsession.sh"
+source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/check.sh"
 set -u
 game=$1 version=$2 refuse_setrlimit=$3

@@ -13,16 +13,16 @@ clang-tidy)
     # The Win32 back end and its test are built by the cross compiler, and the web
     # back end and its test by Emscripten's, whose headers this clang cannot read: cppcheck
     # alone looks at them.
-    findings=$(grep -v -e '^platform/win32/' -e '^platform/web/' -e '^tests/test_win32.cpp$' -e '^tests/web/' <<<"$sources" | xargs -P 2 -n 4 clang-tidy -p "$build" --quiet 2>&1 |
+    findings=$(grep -v -e '^platform/win32/' -e '^platform/web/' -e '^tests/win32/' -e '^tests/contract/test_win32_runtime.cpp$' -e '^tests/contract/test_web_runtime.cpp$' <<<"$sources" | xargs -P 2 -n 4 clang-tidy -p "$build" --quiet 2>&1 |
         grep -E '(warning|error):')
     ;;
 cppcheck)
     # GoogleTest reads the members of its parameter structs through GetParam(), in
     # macro-made code that cppcheck does not see; every other finding counts.
     findings=$(cppcheck --quiet --std=c++20 --language=c++ --library=qt --library=googletest \
-        --library=tests/googletest_typed.cfg --library=tests/emscripten_js.cfg \
+        --library=tests/checks/googletest_typed.cfg --library=tests/checks/emscripten_js.cfg \
         --enable=warning,style,performance,portability --inline-suppr --suppress=missingIncludeSystem \
-        '--suppress=unusedStructMember:tests/test_*.cpp' -I . $sources 2>&1)
+        '--suppress=unusedStructMember:tests/*/test_*.cpp' -I . $sources 2>&1)
     ;;
 *)
     echo "unknown tool $tool" >&2

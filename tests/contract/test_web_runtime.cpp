@@ -13,7 +13,7 @@
 
 #include "platform/web/dom_keys.h"
 #include "platform/web/web_runtime.h"
-#include "runtime_contract.h"
+#include "contract/runtime_contract.h"
 
 using namespace fixtures;
 using platform::PixelRect;

@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "board_text.h"
+#include "contract/readings.h"
 #include "platform/twips.h"
 #include "scripted_draws.h"
 #include "windows/control_names.h"
@@ -54,26 +55,6 @@
 #include "windows/panel_look.h"
 
 namespace fixtures {
-
-enum class WinScreenKey { Space, Return, Escape, Tab, ShiftTab };
-
-struct PanelReading {
-    std::string name;
-    bool checked;
-    bool focused;
-    bool operator==(const PanelReading&) const = default;
-};
-
-// A message box as a person reads it; line breaks as '\n'.
-struct MessageBoxReading {
-    std::string title;
-    std::string text;
-};
-
-inline void PrintTo(const PanelReading& reading, std::ostream* out)
-{
-    *out << '"' << reading.name << '"' << (reading.checked ? " checked" : "") << (reading.focused ? " focused" : "");
-}
 
 template <typename Driver>
 class RuntimeContract : public testing::Test {
@@ -141,6 +122,26 @@ TYPED_TEST_P(RuntimeContract, PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBac
     EXPECT_EQ(rowsOf(this->game.form1().board()), rowsOf(kNext));
     this->dealSolvedBoard();
     EXPECT_TRUE(this->game.runUntil([this] { return this->game.winScreenShown(); })) << "no second win";
+}
+
+// A deal that comes out solved wins at the next tick, without a click.
+TYPED_TEST_P(RuntimeContract, DealThatComesOutSolvedWinsWithoutAClick)
+{
+    this->game.start(uniformBoard(board::Colour::Red));
+    EXPECT_TRUE(this->game.runUntil([this] { return this->game.winScreenShown(); }));
+}
+
+// A win while the win screen shows deals again behind it, the win screen still over the main window.
+TYPED_TEST_P(RuntimeContract, WinWhileTheWinScreenShowsDealsBehindIt)
+{
+    this->game.start(kOneClickFromRed);
+    this->win();
+    this->game.script(uniformBoard(board::Colour::ButtonFace));
+    this->game.script(kOneClickFromRed);
+    this->game.form1().mnuNew_Click();
+    ASSERT_TRUE(this->game.runUntil([this] { return this->game.form1().board() == kOneClickFromRed; }));
+    EXPECT_TRUE(this->game.winScreenShown());
+    EXPECT_EQ(this->game.winScreenFrame(), this->cover());
 }
 
 // Space presses the focused button, Play Again; Escape and Return press none.
@@ -360,7 +361,9 @@ TYPED_TEST_P(RuntimeContract, KeysFollowOneRule)
 
 REGISTER_TYPED_TEST_SUITE_P(RuntimeContract, LaysOutPanelsAndWinScreenInTwips,
                             WinCoversTheMovedMainWindowWithTheNextBoardBehind,
-                            PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBack, WinScreenAnswersSpaceOnly,
+                            PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBack,
+                            DealThatComesOutSolvedWinsWithoutAClick, WinWhileTheWinScreenShowsDealsBehindIt,
+                            WinScreenAnswersSpaceOnly,
                             LayerTakesTheInputOfWhatItCovers,
                             ClosingTheWinScreenThroughTheWindowSystemHidesItUntilTheNextWin,
                             EnablingTheRunningTimerKeepsItsRhythm, NoTickAfterTheProgramEnds,

@@ -6,7 +6,7 @@
 # that leaves nothing behind.
 # Usage: windows_package.sh SOURCE_DIR BUILD_DIR VERSION
 source "$1/scripts/xsession.sh"
-source "$1/tests/check.sh"
+source "$1/tests/checks/check.sh"
 set -u
 source=$1 build=$2 version=$3
 work=$scratch

@@ -1,13 +1,10 @@
 // Winning on the Qt back end, offscreen: the poll, the win screen, Play Again and Quit.
 
 #include <QLabel>
-#include <QPointer>
 #include <QRegularExpression>
 
 #include "scripted_game.h"
 
-using board::Board;
-using board::Colour;
 using namespace fixtures;
 
 namespace {
@@ -22,14 +19,6 @@ QWidget* win(ScriptedGame& game)
     return game.splash();
 }
 
-// Makes the board solved again through New Game, so the next tick wins.
-void dealSolvedBoard(ScriptedGame& game, Colour colour)
-{
-    game.runtime.script(uniformBoard(colour));
-    game.runtime.script(kNext);
-    game.action("mnuNew")->trigger();
-}
-
 }  // namespace
 
 class QtWinTest : public QObject {
@@ -39,8 +28,6 @@ private slots:
     void cleanup() { verifyNoWindowLeft(); }
 
     void winScreenShowsPictureWordsAndButtons();
-    void dealThatComesOutSolvedWinsWithoutAClick();
-    void winWhileTheWinScreenIsOpenReusesIt();
     void unsolvedBoardStopsThePoll();
     void pictureThatWillNotDecodeLeavesWordsAndButtons();
 };
@@ -78,26 +65,6 @@ void QtWinTest::winScreenShowsPictureWordsAndButtons()
         QVERIFY(!button->isDefault() && !button->autoDefault());
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     QCOMPARE(playAgain->nextInFocusChain(), quit);
-}
-
-void QtWinTest::dealThatComesOutSolvedWinsWithoutAClick()
-{
-    ScriptedGame game(uniformBoard(Colour::Red));
-    game.runtime.script(kNext);
-    QVERIFY(game.waitForWinScreen());
-    QCOMPARE(boardText(game.form1.board()), boardText(kNext));
-}
-
-void QtWinTest::winWhileTheWinScreenIsOpenReusesIt()
-{
-    ScriptedGame game(kOneClickFromRed);
-    QPointer<QWidget> first = win(game);
-    QVERIFY(first);
-    game.mainWindow().move(40, 50);
-    dealSolvedBoard(game, Colour::ButtonFace);
-    QTRY_COMPARE(boardText(game.form1.board()), boardText(kNext));
-    QCOMPARE(game.splash(), first.data());
-    QCOMPARE(first->frameGeometry(), game.winScreenFrame());
 }
 
 void QtWinTest::unsolvedBoardStopsThePoll()

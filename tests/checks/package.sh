@@ -4,7 +4,7 @@
 # the version everywhere alike, and the unpacked game opening its window in X.
 # Usage: package.sh SOURCE_DIR BUILD_DIR VERSION
 source "$1/scripts/xsession.sh"
-source "$1/tests/check.sh"
+source "$1/tests/checks/check.sh"
 set -u
 source=$1 build=$2 version=$3
 work=$scratch

@@ -4,7 +4,7 @@
 # found rather than fixed, so that they follow this machine's libraries: from the
 # least in which the game starts at all to a fifth over the least in which it plays.
 # Usage: starved_memory.sh GAME [LIMITS [STARTS]]
-source "$(dirname "$0")/../scripts/xsession.sh"
+source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/check.sh"
 set -u
 game=$1 limits=${2:-10} tries=${3:-5}

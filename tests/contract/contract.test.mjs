@@ -6,7 +6,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
-import {launchChromium} from './browser.mjs';
+import {launchChromium} from '../web/browser.mjs';
 
 const pageFile = process.env.PAGE_HTML;
 

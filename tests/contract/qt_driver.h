@@ -1,5 +1,8 @@
-// The runtime contract on the Qt back end, offscreen: with the win screen as the
-// dialog X11 gets, and as the layer over the main window Wayland gets.
+#pragma once
+
+// The runtime contract's driver for the Qt back end, offscreen: the real game,
+// played with the events a person's input would send, the win screen as the
+// dialog X11 gets or as the layer over the main window Wayland gets.
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,30 +14,36 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "contract/readings.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_runtime.h"
-#include "runtime_contract.h"
+#include "platform/twips.h"
+#include "scripted_draws.h"
+#include "windows/control_names.h"
+#include "windows/form1.h"
+#include "windows/frm_splash.h"
 
-using namespace fixtures;
-
-namespace {
+namespace fixtures {
 
 using platform::PixelRect;
 using platform::qt::WinScreenKind;
 
-PixelRect pixelRect(const QRect& rect)
+inline PixelRect pixelRect(const QRect& rect)
 {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-Qt::Key qtKey(windows::KeyPress::Key key)
+inline Qt::Key qtKey(windows::KeyPress::Key key)
 {
     using Key = windows::KeyPress::Key;
     switch (key) {
@@ -51,7 +60,7 @@ Qt::Key qtKey(windows::KeyPress::Key key)
 }
 
 // A key press and release, as the window system delivers them to the focus widget.
-void sendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat)
+inline void sendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), repeat);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), repeat);
@@ -236,45 +245,5 @@ struct AsLayer : QtDriver {
 };
 
 using QtDrivers = testing::Types<AsDialog, AsLayer>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RuntimeContract, QtDrivers);
 
-// Alt does not take the menu bar under the layer: Qt would open its menus all the same.
-TEST(QtLayer, AltLeavesTheMenuBarUnderIt)
-{
-    AsLayer game;
-    game.start(kOneClickFromRed);
-    game.script(kNext);
-    game.click(7);
-    ASSERT_TRUE(game.runUntil([&game] { return game.winScreenShown() && !game.winScreenFocus().empty(); }));
-    QTest::keyPress(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::NoModifier);
-    EXPECT_EQ(game.mainWindow().menuBar()->activeAction(), nullptr) << "Alt took the menu bar";
-}
-
-// Where the layer must reach below the main window's bottom, to show its buttons
-// whole, the window grows by that much while it shows.
-TEST(QtLayer, ReachingBelowTheMainWindowGrowsItWhileShown)
-{
-    using platform::Form;
-    AsLayer game;
-    game.start(kNext);
-    platform::Runtime& runtime = game.runtime();
-    const platform::TwipsRect frame = runtime.frame(Form::Form1);
-    const platform::TwipsRect taller{frame.left, frame.top, frame.width, frame.height + 300};
-    runtime.load(Form::frmSplash);
-    runtime.setFrame(Form::frmSplash, taller);
-    runtime.show(Form::frmSplash);
-    EXPECT_EQ(runtime.frame(Form::frmSplash), taller);
-    EXPECT_EQ(runtime.frame(Form::Form1), taller);
-    runtime.unload(Form::frmSplash);
-    EXPECT_EQ(runtime.frame(Form::Form1), frame);
-}
-
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+}  // namespace fixtures
