@@ -17,6 +17,7 @@ endfunction()
 portable_test(test_board board)
 portable_test(test_random platform)
 portable_test(test_windows windows)
+portable_test(test_win_picture windows)
 if(EMSCRIPTEN)
     # There the local time is JavaScript's, in Node's own time zone, which the
     # test's in-process setting cannot change: Node is given the zone it sets,

@@ -1,0 +1,141 @@
+// The win screen's picture, drawn at the sizes the win screen shows it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <vector>
+
+#include "windows/win_picture.h"
+
+using windows::Rgb;
+using windows::WinPicture;
+
+namespace windows {
+void PrintTo(const Rgb& colour, std::ostream* out)
+{
+    *out << "rgb(" << int{colour.red} << ", " << int{colour.green} << ", " << int{colour.blue} << ")";
+}
+}  // namespace windows
+
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+// The picture as the win screen shows it at 96 dpi, 336 x 264, and at device pixel ratios 1.5, 2 and 3.
+const Size kShownSizes[]{{336, 264}, {504, 396}, {672, 528}, {1008, 792}};
+
+struct Drawn {
+    Size size;
+    std::vector<std::uint8_t> rgba;
+
+    Rgb at(int x, int y) const
+    {
+        const std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * size.width + x) * 4];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    // The pixel where the picture's design, 1024 x 768, puts (x, y).
+    Rgb atDesign(double x, double y) const
+    {
+        return at(static_cast<int>(x * size.width / 1024), static_cast<int>(y * size.height / 768));
+    }
+};
+
+Drawn draw(Size size)
+{
+    Drawn drawn{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 4)};
+    WinPicture(size.width, size.height).drawRows(0, drawn.rgba);
+    return drawn;
+}
+
+// What the end-to-end tests take for the picture's orange.
+bool isOrange(Rgb colour)
+{
+    return colour.red > 200 && colour.green > 100 && colour.blue < 190;
+}
+
+constexpr Rgb kPanelRed{220, 20, 30};
+constexpr Rgb kFrameGrey{236, 233, 216};
+
+class WinPictureShown : public testing::TestWithParam<Size> {};
+
+TEST_P(WinPictureShown, IsOpaqueAndOrangeAtTheTopLeftWhereTheWinScreenIsFound)
+{
+    const Drawn drawn = draw(GetParam());
+    for (std::size_t alpha = 3; alpha < drawn.rgba.size(); alpha += 4)
+        ASSERT_EQ(drawn.rgba[alpha], 255) << "pixel " << alpha / 4;
+    // Four pixels in from the corner at 96 dpi, where the end-to-end tests look.
+    const int inset = 4 * GetParam().width / 336;
+    EXPECT_PRED1(isOrange, drawn.at(inset, inset));
+    EXPECT_PRED1(isOrange, drawn.at(0, 0));
+}
+
+TEST_P(WinPictureShown, ShowsTheSolvedBoardAllRedOnItsGreyFrame)
+{
+    const Drawn drawn = draw(GetParam());
+    constexpr double kLeft = 302, kTop = 174, kPitch = 84;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const double x = kLeft + column * kPitch, y = kTop + row * kPitch;
+            EXPECT_EQ(drawn.atDesign(x + 38, y + 50), kPanelRed) << "panel in row " << row << ", column " << column;
+            EXPECT_EQ(drawn.atDesign(x + 80, y + 50), kFrameGrey) << "right of row " << row << ", column " << column;
+            EXPECT_EQ(drawn.atDesign(x + 38, y + 80), kFrameGrey) << "below row " << row << ", column " << column;
+        }
+    }
+    // The win screen's middle, which the end-to-end tests find red.
+    EXPECT_EQ(drawn.at(GetParam().width / 2, GetParam().height / 2), kPanelRed);
+}
+
+TEST_P(WinPictureShown, ABandDrawnAloneMatchesTheWholeDrawnAgain)
+{
+    const Size size = GetParam();
+    const Drawn whole = draw(size);
+    const int top = size.height / 3;
+    const std::size_t stride = static_cast<std::size_t>(size.width) * 4;
+    std::vector<std::uint8_t> band(17 * stride);
+    WinPicture(size.width, size.height).drawRows(top, band);
+    EXPECT_TRUE(std::equal(band.begin(), band.end(), whole.rgba.begin() + static_cast<std::ptrdiff_t>(top * stride)));
+    EXPECT_EQ(draw(size).rgba, whole.rgba) << "the confetti must fall the same way every time";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachDevicePixelRatio, WinPictureShown, testing::ValuesIn(kShownSizes),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Twice the size is the same picture, only sharper: away from the edges, which
+// may fall a device pixel apart, its pixels averaged two by two come within a
+// shade of the picture drawn at the smaller size.
+TEST(WinPicture, LooksTheSameAtTwiceTheSize)
+{
+    const Drawn small = draw({336, 264});
+    const Drawn large = draw({672, 528});
+    const auto near = [](Rgb a, Rgb b) {
+        return std::abs(a.red - b.red) <= 8 && std::abs(a.green - b.green) <= 8 && std::abs(a.blue - b.blue) <= 8;
+    };
+    int compared = 0, differing = 0;
+    for (int y = 1; y < 263; ++y) {
+        for (int x = 1; x < 335; ++x) {
+            const Rgb seen = small.at(x, y);
+            if (!near(small.at(x - 1, y), seen) || !near(small.at(x + 1, y), seen) || !near(small.at(x, y - 1), seen) ||
+                !near(small.at(x, y + 1), seen))
+                continue;
+            const auto mean = [&](std::uint8_t Rgb::*channel) {
+                return static_cast<std::uint8_t>((large.at(2 * x, 2 * y).*channel + large.at(2 * x + 1, 2 * y).*channel +
+                                                  large.at(2 * x, 2 * y + 1).*channel +
+                                                  large.at(2 * x + 1, 2 * y + 1).*channel + 2) / 4);
+            };
+            ++compared;
+            if (!near(Rgb{mean(&Rgb::red), mean(&Rgb::green), mean(&Rgb::blue)}, seen))
+                ++differing;
+        }
+    }
+    EXPECT_GT(compared, 336 * 264 * 3 / 4) << "most of the picture lies away from its edges";
+    EXPECT_LT(differing, compared / 200) << differing << " of " << compared << " pixels differ";
+}
+
+}  // namespace
