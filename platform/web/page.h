@@ -23,6 +23,9 @@ void pfFollowCursor(int panel);
 void pfMessageBox(const char* text, const char* title);
 void pfSetTimerEnabled(int enabled);
 
+// The win picture, shown `width` x `height` CSS pixels, is drawn at the page's device
+// pixel ratio while the page is idle (pfDrawSplashPicture), so that a win shows it at once.
+void pfPrepareSplashPicture(int width, int height);
 enum SplashChild { kSplashPicture, kSplashLabel, kSplashPlayAgain, kSplashQuit };
 void pfLoadSplash(int clientWidth, int clientHeight);
 void pfAddSplashChild(int kind, int left, int top, int width, int height, const char* text);

@@ -17,6 +17,9 @@ mergeInto(LibraryManager.library, {
         panels: {},
         places: {},
         splash: null,
+        // The win picture: its size in CSS pixels, and its canvas as far as drawn.
+        pictureSize: [0, 0],
+        picture: null,
         timer: 0,
         ended: false,
         tabHeld: false,
@@ -81,6 +84,28 @@ mergeInto(LibraryManager.library, {
             };
             PF.window.style.left = sharp(Math.round(left), gridBox.left - windowBox.left) + 'px';
             PF.window.style.top = sharp(Math.round(top), gridBox.top - windowBox.top) + 'px';
+        },
+        // The win picture on a canvas of its own at the page's device pixel ratio,
+        // drawn a band of rows at a time by the module while `more()` says so.
+        drawPicture: function (more) {
+            var ratio = window.devicePixelRatio || 1;
+            if (!PF.picture || PF.picture.ratio !== ratio) {
+                var canvas = document.createElement('canvas');
+                canvas.width = Math.round(PF.pictureSize[0] * ratio);
+                canvas.height = Math.round(PF.pictureSize[1] * ratio);
+                canvas.style.width = canvas.width / ratio + 'px';
+                canvas.style.height = canvas.height / ratio + 'px';
+                PF.picture = {canvas: canvas, ratio: ratio, rows: 0};
+            }
+            var picture = PF.picture, width = picture.canvas.width, height = picture.canvas.height;
+            var context = picture.canvas.getContext('2d');
+            while (picture.rows < height && more()) {
+                var rows = Math.min(32, height - picture.rows);
+                var bytes = _pfDrawSplashPicture(width, height, picture.rows, rows);
+                var band = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(bytes, bytes + width * rows * 4)), width);
+                context.putImageData(band, 0, picture.rows);
+                picture.rows += rows;
+            }
         },
         // Moves the window by its title bar within the page.
         dragByTitleBar: function (bar) {
@@ -374,6 +399,26 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    pfPrepareSplashPicture__deps: ['$PF'],
+    pfPrepareSplashPicture: function (width, height) {
+        PF.pictureSize = [width, height];
+        // After the first frame, in the page's idle time, so that neither the first
+        // paint nor a click waits for it; where a browser cannot say when it is
+        // idle, all at once just after that frame.
+        requestAnimationFrame(function () {
+            if (!window.requestIdleCallback) {
+                setTimeout(function () { PF.drawPicture(function () { return true; }); });
+                return;
+            }
+            var idle = function (deadline) {
+                PF.drawPicture(function () { return deadline.timeRemaining() > 0; });
+                if (PF.picture.rows < PF.picture.canvas.height)
+                    requestIdleCallback(idle);
+            };
+            requestIdleCallback(idle);
+        });
+    },
+
     pfLoadSplash__deps: ['$PF'],
     pfLoadSplash: function (clientWidth, clientHeight) {
         PF.splash = PF.element('section', 'splash', PF.desktop);
@@ -395,13 +440,12 @@ mergeInto(LibraryManager.library, {
         var words = UTF8ToString(text);
         var child;
         if (kind === 0) {
-            var clip = PF.element('div', 'picture', PF.splash);
-            child = PF.element('img', '', clip);
-            child.src = pictures.win;
-            child.alt = words;
-            child.width = width;
-            child.height = height;
-            child = clip;
+            // Whatever idle time has not drawn yet is drawn now.
+            PF.drawPicture(function () { return true; });
+            child = PF.element('div', 'picture', PF.splash);
+            child.appendChild(PF.picture.canvas);
+            PF.picture.canvas.setAttribute('role', 'img');
+            PF.picture.canvas.setAttribute('aria-label', words);
         } else if (kind === 1) {
             child = PF.element('div', 'label', PF.splash);
             child.id = 'Label1';
