@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <ostream>
 #include <vector>
 
@@ -25,6 +28,11 @@ struct Size {
     int width;
     int height;
 };
+
+void PrintTo(const Size& size, std::ostream* out)
+{
+    *out << size.width << " x " << size.height;
+}
 
 // The picture as the win screen shows it at 96 dpi, 336 x 264, and at device pixel ratios 1.5, 2 and 3.
 const Size kShownSizes[]{{336, 264}, {504, 396}, {672, 528}, {1008, 792}};
@@ -52,10 +60,12 @@ Drawn draw(Size size)
     return drawn;
 }
 
-// What the end-to-end tests take for the picture's orange.
-bool isOrange(Rgb colour)
+// The glow's outer orange, (250, 150, 40), or that lightened by a ray a quarter of
+// the way to its cream, (255, 255, 235): what the corners show, and what the
+// end-to-end tests look for there.
+bool isGlowOrange(Rgb colour)
 {
-    return colour.red > 200 && colour.green > 100 && colour.blue < 190;
+    return colour.red >= 250 && colour.green >= 150 && colour.green <= 177 && colour.blue >= 40 && colour.blue <= 89;
 }
 
 constexpr Rgb kPanelRed{220, 20, 30};
@@ -70,8 +80,8 @@ TEST_P(WinPictureShown, IsOpaqueAndOrangeAtTheTopLeftWhereTheWinScreenIsFound)
         ASSERT_EQ(drawn.rgba[alpha], 255) << "pixel " << alpha / 4;
     // Four pixels in from the corner at 96 dpi, where the end-to-end tests look.
     const int inset = 4 * GetParam().width / 336;
-    EXPECT_PRED1(isOrange, drawn.at(inset, inset));
-    EXPECT_PRED1(isOrange, drawn.at(0, 0));
+    EXPECT_PRED1(isGlowOrange, drawn.at(inset, inset));
+    EXPECT_PRED1(isGlowOrange, drawn.at(0, 0));
 }
 
 TEST_P(WinPictureShown, ShowsTheSolvedBoardAllRedOnItsGreyFrame)
@@ -88,6 +98,28 @@ TEST_P(WinPictureShown, ShowsTheSolvedBoardAllRedOnItsGreyFrame)
     }
     // The win screen's middle, which the end-to-end tests find red.
     EXPECT_EQ(drawn.at(GetParam().width / 2, GetParam().height / 2), kPanelRed);
+}
+
+// Twelve rays from the middle, each as wide as the gaps between them: round a
+// circle clear of the board, every other twenty-fourth is lighter than both its
+// neighbours. Three radii, so that a piece of confetti on one cannot decide.
+TEST_P(WinPictureShown, TwelveRaysShineFromTheMiddle)
+{
+    const Drawn drawn = draw(GetParam());
+    constexpr double kStep = 2 * std::numbers::pi / 24;
+    std::vector<int> green;
+    for (int sector = 0; sector < 24; ++sector) {
+        std::vector<int> seen;
+        for (const double radius : {345.0, 360.0, 375.0})
+            seen.push_back(drawn.atDesign(512 + radius * std::cos((sector + 0.5) * kStep),
+                                          384 + radius * std::sin((sector + 0.5) * kStep)).green);
+        std::ranges::sort(seen);
+        green.push_back(seen[1]);
+    }
+    for (int sector = 0; sector < 24; sector += 2) {
+        EXPECT_GT(green[sector], green[(sector + 1) % 24]) << "sector " << sector;
+        EXPECT_GT(green[sector], green[(sector + 23) % 24]) << "sector " << sector;
+    }
 }
 
 TEST_P(WinPictureShown, ABandDrawnAloneMatchesTheWholeDrawnAgain)
