@@ -1,7 +1,6 @@
 #include "platform/qt/qt_runtime.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -14,7 +13,6 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
-#include "platform/qt/splash_picture.h"
 #include "platform/qt/title_bar.h"
 #include "windows/form1.h"
 
@@ -43,10 +41,7 @@ QIcon applicationIcon()
 
 }  // namespace
 
-QtRuntime::QtRuntime(QByteArray splashPicture, WinScreenKind winScreenKind)
-    : splashPicture_(std::make_unique<SplashPicture>(std::move(splashPicture))), winScreenKind_(winScreenKind)
-{
-}
+QtRuntime::QtRuntime(WinScreenKind winScreenKind) : winScreenKind_(winScreenKind) {}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -63,12 +58,6 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); }, winScreenKind_ == WinScreenKind::Layer);
     form1.Form_Load();
     mainWindow_->show();
-}
-
-QByteArray QtRuntime::compiledSplashPicture()
-{
-    QFile file(QStringLiteral(":/panelflip/win.png"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void QtRuntime::repaintPanel(board::Panel panel)
@@ -190,7 +179,7 @@ QWidget& QtRuntime::window(Form form)
     if (form == Form::Form1)
         return *mainWindow_;
     if (!splash_)
-        splash_ = new SplashWindow(*frmSplash_, *splashPicture_, mainWindow_.get(), winScreenKind_);
+        splash_ = new SplashWindow(*frmSplash_, splashPicture_, mainWindow_.get(), winScreenKind_);
     return *splash_;
 }
 

@@ -42,7 +42,7 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(toPixels(windows::kImage1Rect));
-    image->setPixmap(picture.stretchedTo(image->size(), devicePixelRatioF()));
+    image->setPixmap(picture.drawnAt(image->size(), devicePixelRatioF()));
     image->setAccessibleName(toQString(windows::kImage1Description));
 
     auto* label = new QLabel(toQString(windows::kLabel1Caption), this);
