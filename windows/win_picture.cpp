@@ -60,7 +60,13 @@ double turnsOf(double dx, double dy)
 }  // namespace
 
 WinPicture::WinPicture(int width, int height)
-    : width_(width), height_(height), scaleX_(width / kDesignWidth), scaleY_(height / kDesignHeight)
+    : width_(width),
+      height_(height),
+      scaleX_(width / kDesignWidth),
+      scaleY_(height / kDesignHeight),
+      designPerPixelX_(kDesignWidth / width),
+      designPerPixelY_(kDesignHeight / height),
+      meanScale_((scaleX_ + scaleY_) / 2)
 {
     std::minstd_rand confetti(kConfettiSeed);
     const auto upTo = [&confetti](unsigned count) { return static_cast<int>(confetti() % count); };
@@ -74,6 +80,7 @@ WinPicture::WinPicture(int width, int height)
     constexpr int kBoardSide = 5 * kPitch + kFrameMargin;
     addPatch(kBoardLeft + 14, kBoardTop + 18, kBoardSide, kBoardSide, kShadow);
     addPatch(kBoardLeft - kFrameMargin, kBoardTop - kFrameMargin, kBoardSide, kBoardSide, kFrameGrey);
+    frame_ = patches_[static_cast<std::size_t>(patchCount_ - 1)];
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
             const int left = kBoardLeft + column * kPitch;
@@ -102,16 +109,17 @@ void WinPicture::addPatch(double left, double top, double width, double height, 
 // in device pixels.
 Rgb WinPicture::background(int x, int y) const
 {
-    const double dx = (x + 0.5) / scaleX_ - kDesignWidth / 2;
-    const double dy = (y + 0.5) / scaleY_ - kDesignHeight / 2;
-    const double distance = std::sqrt(dx * dx + dy * dy) / kCentreToCorner;
-    const double glowShare = std::min(distance / kGlowReach, 1.0);
+    const double dx = (x + 0.5) * designPerPixelX_ - kDesignWidth / 2;
+    const double dy = (y + 0.5) * designPerPixelY_ - kDesignHeight / 2;
+    const double radius = std::sqrt(dx * dx + dy * dy);
+    const double glowShare = std::min(radius * (1 / (kCentreToCorner * kGlowReach)), 1.0);
 
     const double turns = turnsOf(dx, dy) * kRaysAndGaps;
     const double sector = std::floor(turns);
     const bool inRay = static_cast<long>(sector) % 2 == 0;
     const double fromEdge = std::min(turns - sector, sector + 1 - turns) * (2 * std::numbers::pi / kRaysAndGaps);
-    const double devicePixels = std::sqrt(dx * dx * scaleX_ * scaleX_ + dy * dy * scaleY_ * scaleY_) * fromEdge;
+    // Across the edge, near enough: the picture is stretched by about as much either way.
+    const double devicePixels = radius * fromEdge * meanScale_;
     const double inside = std::clamp(0.5 + (inRay ? devicePixels : -devicePixels), 0.0, 1.0);
     const double rayShare = kRayLightening * inside;
     const auto channel = [glowShare, rayShare](std::uint8_t inner, std::uint8_t outer, std::uint8_t ray) {
@@ -136,8 +144,14 @@ void WinPicture::drawRows(int top, std::span<std::uint8_t> rgba) const
             pixel[2] = colour.blue;
             pixel[3] = 255;
         };
-        for (int x = 0; x < width_; ++x)
-            put(x, background(x, y));
+        // Nothing shows of the background behind the board's frame.
+        const bool behindFrame = frame_.top <= y && y < frame_.bottom;
+        for (int x = 0; x < width_; ++x) {
+            if (behindFrame && x == frame_.left)
+                x = frame_.right;
+            if (x < width_)
+                put(x, background(x, y));
+        }
         for (const Patch& patch : std::span(patches_).first(static_cast<std::size_t>(patchCount_)))
             if (patch.top <= y && y < patch.bottom)
                 for (int x = patch.left; x < patch.right; ++x)

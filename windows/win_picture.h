@@ -36,14 +36,19 @@ private:
 
     int width_;
     int height_;
-    // Device pixels to one of the design's.
+    // Device pixels to one of the design's, and back.
     double scaleX_;
     double scaleY_;
+    double designPerPixelX_;
+    double designPerPixelY_;
+    double meanScale_;
     // What covers the background, in the order painted: confetti, then the board.
     // A fixed array: the page's module stays smaller without a vector of them.
     static constexpr int kConfettiCount = 160;
     std::array<Patch, kConfettiCount + 2 + 2 * 25> patches_{};
     int patchCount_ = 0;
+    // The board's frame, which hides the background behind it.
+    Patch frame_{};
 };
 
 }  // namespace windows
