@@ -9,8 +9,8 @@ namespace windows {
 namespace {
 
 // The design's size; its centre is the burst's.
-constexpr double kDesignWidth = 1024;
-constexpr double kDesignHeight = 768;
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 768;
 constexpr double kCentreToCorner = 640;
 
 constexpr Rgb kPanelRed{220, 20, 30};
@@ -34,8 +34,8 @@ constexpr unsigned kConfettiSeed = 1024;
 // The solved board, in the design's pixels: panels on a pitch, on a grey frame, with a shadow down and right.
 constexpr int kPitch = 84;
 constexpr int kPanel = 76;
-constexpr int kBoardLeft = (1024 - 5 * kPitch) / 2;
-constexpr int kBoardTop = (768 - 5 * kPitch) / 2;
+constexpr int kBoardLeft = (kDesignWidth - 5 * kPitch) / 2;
+constexpr int kBoardTop = (kDesignHeight - 5 * kPitch) / 2;
 constexpr int kFrameMargin = 8;
 
 // The direction of (dx, dy) in turns, -0.5 to 0.5, as atan2 gives it but to
@@ -62,10 +62,10 @@ double turnsOf(double dx, double dy)
 WinPicture::WinPicture(int width, int height)
     : width_(width),
       height_(height),
-      scaleX_(width / kDesignWidth),
-      scaleY_(height / kDesignHeight),
-      designPerPixelX_(kDesignWidth / width),
-      designPerPixelY_(kDesignHeight / height),
+      scaleX_(width / double{kDesignWidth}),
+      scaleY_(height / double{kDesignHeight}),
+      designPerPixelX_(kDesignWidth / double(width)),
+      designPerPixelY_(kDesignHeight / double(height)),
       meanScale_((scaleX_ + scaleY_) / 2)
 {
     std::minstd_rand confetti(kConfettiSeed);
@@ -73,8 +73,8 @@ WinPicture::WinPicture(int width, int height)
     for (int piece = 0; piece < kConfettiCount; ++piece) {
         const int size = 8 + upTo(15);
         const Rgb colour = kConfettiColours[upTo(4)];
-        const int left = upTo(1024);
-        const int top = upTo(768);
+        const int left = upTo(kDesignWidth);
+        const int top = upTo(kDesignHeight);
         addPatch(left, top, size, size * 2 / 3, colour);
     }
     constexpr int kBoardSide = 5 * kPitch + kFrameMargin;
@@ -109,8 +109,8 @@ void WinPicture::addPatch(double left, double top, double width, double height, 
 // in device pixels.
 Rgb WinPicture::background(int x, int y) const
 {
-    const double dx = (x + 0.5) * designPerPixelX_ - kDesignWidth / 2;
-    const double dy = (y + 0.5) * designPerPixelY_ - kDesignHeight / 2;
+    const double dx = (x + 0.5) * designPerPixelX_ - kDesignWidth / 2.0;
+    const double dy = (y + 0.5) * designPerPixelY_ - kDesignHeight / 2.0;
     const double radius = std::sqrt(dx * dx + dy * dy);
     const double glowShare = std::min(radius * (1 / (kCentreToCorner * kGlowReach)), 1.0);
 
