@@ -4,6 +4,7 @@
 // (run_web.sh runs it with no network but loopback).
 
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {randomBytes} from 'node:crypto';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -76,9 +77,20 @@ for (let run = 0; run < runs; ++run) {
     paddedFloor.push(await firstPaint(pathToFileURL(paddedFloorFile).href));
 }
 
-// The game and the floor served from loopback as a host would send them, gzip -9.
-const served = {'/panelflip.html': gzipSync(readFileSync(gameFile), {level: 9}),
-                '/floor.html': gzipSync(readFileSync(floorFile), {level: 9})};
+// The game and the floor served from loopback as a host would send them, gzip -9;
+// and the floor padded with a comment of random letters, which gzip cannot
+// shrink, until it sends as many bytes as the game: what the bytes alone cost.
+// The comment comes first in the page, as the game's script must arrive whole
+// before its window shows; at the end, the floor would show before it arrived.
+const gameSent = gzipSync(readFileSync(gameFile), {level: 9});
+const floorHtml = readFileSync(floorFile, 'utf8');
+const paddedToSend = (letters) => gzipSync(floorHtml.replace('<head>',
+    `<head><!--${randomBytes(letters).toString('base64').slice(0, letters)}-->`), {level: 9});
+let letters = gameSent.length;
+for (let step = 0; step < 3; ++step)
+    letters = Math.max(0, Math.round(letters + (gameSent.length - paddedToSend(letters).length) * 4 / 3));
+const served = {'/panelflip.html': gameSent, '/floor.html': gzipSync(floorHtml, {level: 9}),
+                '/floor-padded.html': paddedToSend(letters)};
 const server = createServer((request, response) => {
     const body = served[new URL(request.url, 'http://127.0.0.1').pathname];
     if (!body) {
@@ -90,10 +102,11 @@ const server = createServer((request, response) => {
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
-const gameOnPhone = [], floorOnPhone = [];
+const gameOnPhone = [], floorOnPhone = [], paddedFloorOnPhone = [];
 for (let run = 0; run < runs; ++run) {
     gameOnPhone.push(await firstPaint(`${origin}/panelflip.html`, phoneNetwork));
     floorOnPhone.push(await firstPaint(`${origin}/floor.html`, phoneNetwork));
+    paddedFloorOnPhone.push(await firstPaint(`${origin}/floor-padded.html`, phoneNetwork));
 }
 server.close();
 
@@ -188,7 +201,8 @@ console.log(`\`panelflip.html\` in Debian's headless Chromium, opened from disk,
 console.log('is the game\'s page as it stands once shown, saved without its script: the same window, menu bar and');
 console.log(`25 panels, no WebAssembly; the padded floor is that page with a comment making it the game's size.`);
 console.log('Over a phone\'s network, game and floor are served gzip -9 from loopback, through DevTools\'');
-console.log('network emulation: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip, no cache.');
+console.log('network emulation: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip, no cache; there the padded');
+console.log('floor is padded with random letters, which do not compress, to send as many bytes as the game.');
 console.log(`Game and floors load in turn, ${runs} times each. The first win screen is timed from the`);
 console.log('winning click to the first frame showing the picture, in the screencast of every frame.');
 console.log('');
@@ -199,6 +213,7 @@ row('File size, raw and gzip -9', `${raw.toFixed(1)} KiB, ${compressed.toFixed(1
 firstPaintRow('Navigation to the first painted grid', floor);
 firstPaintRow('… against the floor padded to the game\'s size', paddedFloor);
 firstPaintRow('… over a phone\'s network', floorOnPhone, gameOnPhone);
+firstPaintRow('… … against the floor padded to send as many bytes', paddedFloorOnPhone, gameOnPhone);
 row(`First win screen painted after the winning click, ${winPaints.length} runs`,
     `${median(winPaints).toFixed(1)} ms (${range(winPaints)})`, '—', '—', '—');
 row(`Click to the next frame, ${clicks} clicks`, `median ${median(latencies).toFixed(1)} ms (${range(latencies)})`, '—',
