@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -35,7 +36,7 @@ void PrintTo(const Size& size, std::ostream* out)
 }
 
 // The picture as the win screen shows it at 96 dpi, 336 x 264, and at device pixel ratios 1.5, 2 and 3.
-const Size kShownSizes[]{{336, 264}, {504, 396}, {672, 528}, {1008, 792}};
+const std::array<Size, 4> kShownSizes{Size{336, 264}, Size{504, 396}, Size{672, 528}, Size{1008, 792}};
 
 struct Drawn {
     Size size;
@@ -87,10 +88,13 @@ TEST_P(WinPictureShown, IsOpaqueAndOrangeAtTheTopLeftWhereTheWinScreenIsFound)
 TEST_P(WinPictureShown, ShowsTheSolvedBoardAllRedOnItsGreyFrame)
 {
     const Drawn drawn = draw(GetParam());
-    constexpr double kLeft = 302, kTop = 174, kPitch = 84;
+    constexpr double kLeft = 302;
+    constexpr double kTop = 174;
+    constexpr double kPitch = 84;
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
-            const double x = kLeft + column * kPitch, y = kTop + row * kPitch;
+            const double x = kLeft + column * kPitch;
+            const double y = kTop + row * kPitch;
             EXPECT_EQ(drawn.atDesign(x + 38, y + 50), kPanelRed) << "panel in row " << row << ", column " << column;
             EXPECT_EQ(drawn.atDesign(x + 80, y + 50), kFrameGrey) << "right of row " << row << ", column " << column;
             EXPECT_EQ(drawn.atDesign(x + 38, y + 80), kFrameGrey) << "below row " << row << ", column " << column;
@@ -109,10 +113,11 @@ TEST_P(WinPictureShown, TwelveRaysShineFromTheMiddle)
     constexpr double kStep = 2 * std::numbers::pi / 24;
     std::vector<int> green;
     for (int sector = 0; sector < 24; ++sector) {
-        std::vector<int> seen;
-        for (const double radius : {345.0, 360.0, 375.0})
-            seen.push_back(drawn.atDesign(512 + radius * std::cos((sector + 0.5) * kStep),
-                                          384 + radius * std::sin((sector + 0.5) * kStep)).green);
+        const double angle = (sector + 0.5) * kStep;
+        const auto at = [&](double radius) {
+            return int{drawn.atDesign(512 + radius * std::cos(angle), 384 + radius * std::sin(angle)).green};
+        };
+        std::array seen{at(345), at(360), at(375)};
         std::ranges::sort(seen);
         green.push_back(seen[1]);
     }
@@ -149,7 +154,8 @@ TEST(WinPicture, LooksTheSameAtTwiceTheSize)
     const auto near = [](Rgb a, Rgb b) {
         return std::abs(a.red - b.red) <= 8 && std::abs(a.green - b.green) <= 8 && std::abs(a.blue - b.blue) <= 8;
     };
-    int compared = 0, differing = 0;
+    int compared = 0;
+    int differing = 0;
     for (int y = 1; y < 263; ++y) {
         for (int x = 1; x < 335; ++x) {
             const Rgb seen = small.at(x, y);

@@ -1,6 +1,7 @@
 #include "windows/win_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -20,7 +21,7 @@ constexpr Rgb kShadow{150, 80, 30};
 constexpr Rgb kGlowInner{255, 244, 170};
 constexpr Rgb kGlowOuter{250, 150, 40};
 constexpr Rgb kRayLight{255, 255, 235};
-constexpr Rgb kConfettiColours[]{kPanelRed, kFrameGrey, {255, 255, 255}, {60, 60, 160}};
+constexpr std::array<Rgb, 4> kConfettiColours{kPanelRed, kFrameGrey, Rgb{255, 255, 255}, Rgb{60, 60, 160}};
 
 // The glow reaches its outer colour this far out, as a share of the way to a corner.
 constexpr double kGlowReach = 1 / 1.3;
@@ -72,10 +73,11 @@ WinPicture::WinPicture(int width, int height)
     const auto upTo = [&confetti](unsigned count) { return static_cast<int>(confetti() % count); };
     for (int piece = 0; piece < kConfettiCount; ++piece) {
         const int size = 8 + upTo(15);
-        const Rgb colour = kConfettiColours[upTo(4)];
+        const Rgb colour = kConfettiColours[static_cast<std::size_t>(upTo(kConfettiColours.size()))];
         const int left = upTo(kDesignWidth);
         const int top = upTo(kDesignHeight);
-        addPatch(left, top, size, size * 2 / 3, colour);
+        const int thickness = size * 2 / 3;
+        addPatch(left, top, size, thickness, colour);
     }
     constexpr int kBoardSide = 5 * kPitch + kFrameMargin;
     addPatch(kBoardLeft + 14, kBoardTop + 18, kBoardSide, kBoardSide, kShadow);
@@ -121,10 +123,12 @@ Rgb WinPicture::background(int x, int y) const
     // Across the edge, near enough: the picture is stretched by about as much either way.
     const double devicePixels = radius * fromEdge * meanScale_;
     const double inside = std::clamp(0.5 + (inRay ? devicePixels : -devicePixels), 0.0, 1.0);
-    const double rayShare = kRayLightening * inside;
-    const auto channel = [glowShare, rayShare](std::uint8_t inner, std::uint8_t outer, std::uint8_t ray) {
-        const double glow = inner + (outer - inner) * glowShare;
-        return static_cast<std::uint8_t>(glow + (ray - glow) * rayShare + 0.5);
+    // The channels mixed in whole numbers: the glow in 4096ths, the ray's share in 256ths.
+    const int glow4096 = static_cast<int>(glowShare * 4096);
+    const int ray256 = static_cast<int>(kRayLightening * inside * 256);
+    const auto channel = [glow4096, ray256](int inner, int outer, int ray) {
+        const int glow = inner * 4096 + (outer - inner) * glow4096;
+        return static_cast<std::uint8_t>((glow * 256 + (ray * 4096 - glow) * ray256 + (1 << 19)) >> 20);
     };
     return {channel(kGlowInner.red, kGlowOuter.red, kRayLight.red),
             channel(kGlowInner.green, kGlowOuter.green, kRayLight.green),
