@@ -118,7 +118,7 @@ TEST_P(WinPictureShown, TwelveRaysShineFromTheMiddle)
             return int{drawn.atDesign(512 + radius * std::cos(angle), 384 + radius * std::sin(angle)).green};
         };
         std::array seen{at(345), at(360), at(375)};
-        std::ranges::sort(seen);
+        std::sort(seen.begin(), seen.end());
         green.push_back(seen[1]);
     }
     for (int sector = 0; sector < 24; sector += 2) {
