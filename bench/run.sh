@@ -26,6 +26,7 @@ start_x_session 1280x1024
     echo "|---|---|---|---|---|"
     "$build/bench/bench_desktop" "$build/platform/qt/panelflip" "$build/bench/bench_floor" "$runs" "$idle"
     "$build/bench/bench_inprocess" "$cycles" "$clicks"
+    "$build/bench/bench_first_win" "$runs"
     "$build/bench/bench_board" --benchmark_min_time="$board_time" --benchmark_repetitions="$repetitions" \
         --benchmark_report_aggregates_only=true
 } >"$out.partial"
@@ -33,4 +34,4 @@ mv "$out.partial" "$out"
 # A row per figure.
 rows=$(grep -c '^| [^-f]' "$out")
 echo "wrote $out: $rows figures"
-[ "$rows" -ge 12 ]
+[ "$rows" -ge 14 ]

@@ -1,15 +1,18 @@
 // The web page's figures, as Markdown: its size, its first paint against a floor
-// page, and click to repaint. Usage: node web.mjs PANELFLIP_HTML RUNS
-// (run_web.sh runs it with no network).
+// page from disk and over a phone's network, click to repaint, and the first win
+// screen's paint. Usage: node web.mjs PANELFLIP_HTML RUNS
+// (run_web.sh runs it with no network but loopback).
 
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {randomBytes} from 'node:crypto';
+import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
 import {launchChromium} from '../tests/web/browser.mjs';
-import {panelCentre} from '../tests/web/screen.mjs';
+import {decodePng, panelCentre, readBoard, side, solve} from '../tests/web/screen.mjs';
 
 const [gameFile, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument);
@@ -21,10 +24,20 @@ const row = (...cells) => console.log(`| ${cells.join(' | ')} |`);
 
 const browser = await launchChromium();
 
+// A phone's network as DevTools emulates it: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip.
+const phoneNetwork = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
+
 // Navigation to the first contentful paint: the game's window shows only once
-// its grid is dealt and painted, so this is when the grid first shows.
-async function firstPaint(url) {
+// its grid is dealt and painted, so this is when the grid first shows. Over the
+// phone's network when `network` is given, with nothing cached.
+async function firstPaint(url, network = null) {
     const page = await browser.newPage();
+    if (network) {
+        const session = await page.context().newCDPSession(page);
+        await session.send('Network.enable');
+        await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+        await session.send('Network.emulateNetworkConditions', network);
+    }
     await page.goto(url);
     const painted = await page.evaluate(() => new Promise((resolve) => {
         const found = () => performance.getEntriesByName('first-contentful-paint')[0];
@@ -64,6 +77,93 @@ for (let run = 0; run < runs; ++run) {
     paddedFloor.push(await firstPaint(pathToFileURL(paddedFloorFile).href));
 }
 
+// The game and the floor served from loopback as a host would send them, gzip -9;
+// and the floor padded with a comment of random letters, which gzip cannot
+// shrink, until it sends as many bytes as the game: what the bytes alone cost.
+// The comment comes first in the page, as the game's script must arrive whole
+// before its window shows; at the end, the floor would show before it arrived.
+const gameSent = gzipSync(readFileSync(gameFile), {level: 9});
+const floorHtml = readFileSync(floorFile, 'utf8');
+const paddedToSend = (letters) => gzipSync(floorHtml.replace('<head>',
+    `<head><!--${randomBytes(letters).toString('base64').slice(0, letters)}-->`), {level: 9});
+let letters = gameSent.length;
+for (let step = 0; step < 3; ++step)
+    letters = Math.max(0, Math.round(letters + (gameSent.length - paddedToSend(letters).length) * 4 / 3));
+const served = {'/panelflip.html': gameSent, '/floor.html': gzipSync(floorHtml, {level: 9}),
+                '/floor-padded.html': paddedToSend(letters)};
+const server = createServer((request, response) => {
+    const body = served[new URL(request.url, 'http://127.0.0.1').pathname];
+    if (!body) {
+        response.writeHead(404).end();
+        return;
+    }
+    response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8', 'Content-Encoding': 'gzip',
+                             'Cache-Control': 'no-store'}).end(body);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const gameOnPhone = [], floorOnPhone = [], paddedFloorOnPhone = [];
+for (let run = 0; run < runs; ++run) {
+    gameOnPhone.push(await firstPaint(`${origin}/panelflip.html`, phoneNetwork));
+    floorOnPhone.push(await firstPaint(`${origin}/floor.html`, phoneNetwork));
+    paddedFloorOnPhone.push(await firstPaint(`${origin}/floor-padded.html`, phoneNetwork));
+}
+server.close();
+
+// The first win screen: a fresh page, played to one click from a win after a
+// player's pause, then from the winning click to the first frame the compositor
+// makes with the win picture's orange corner showing, from the DevTools
+// protocol's screencast of every frame.
+const isOrange = ([r, g, b]) => r > 200 && g > 100 && b < 190;
+async function firstWin() {
+    const page = await browser.newPage({viewport: {width: 480, height: 480}});
+    await page.goto(pathToFileURL(gameFile).href);
+    const grid = await page.locator('.grid').boundingBox();
+    const form1Box = await page.locator('#Form1').boundingBox();
+    await page.waitForTimeout(1000);
+    let clicks = null;
+    for (let deal = 0; deal < 40 && !clicks; ++deal) {
+        clicks = solve(readBoard(decodePng(await page.screenshot()), grid).red);
+        if (!clicks) {
+            await page.getByRole('menuitem', {name: 'File'}).click();
+            await page.getByRole('menuitem', {name: 'New Game'}).click();
+            await page.waitForTimeout(100);
+        }
+    }
+    const cells = [...Array(side * side).keys()].filter((cell) => clicks & (1 << cell));
+    for (const cell of cells.slice(0, -1)) {
+        const centre = panelCentre(grid, cell);
+        await page.mouse.click(centre.x, centre.y);
+    }
+    await page.waitForTimeout(300);
+    await page.evaluate(() => document.addEventListener('click', (event) => {
+        window.winningClick = performance.timeOrigin + event.timeStamp;
+    }, {capture: true, once: true}));
+    const session = await page.context().newCDPSession(page);
+    const frames = [];
+    session.on('Page.screencastFrame', (frame) => {
+        frames.push(frame);
+        session.send('Page.screencastFrameAck', {sessionId: frame.sessionId}).catch(() => {});
+    });
+    await session.send('Page.startScreencast', {format: 'png'});
+    await page.waitForTimeout(200);
+    const last = panelCentre(grid, cells.at(-1));
+    await page.mouse.click(last.x, last.y);
+    await page.locator('#frmSplash').waitFor();
+    await page.waitForTimeout(1500);
+    await session.send('Page.stopScreencast');
+    const clicked = await page.evaluate(() => window.winningClick);
+    await page.close();
+    const shown = frames.find((frame) => frame.metadata.timestamp * 1000 > clicked &&
+        isOrange(decodePng(Buffer.from(frame.data, 'base64')).at(form1Box.x + 4, form1Box.y + 4)));
+    if (!shown)
+        throw new Error('no frame showed the win picture');
+    return shown.metadata.timestamp * 1000 - clicked;
+}
+const winPaints = [];
+for (let run = 0; run < Math.min(runs, 10); ++run)
+    winPaints.push(await firstWin());
+
 // Click to repaint: from the click event to the start of the next frame, the
 // game's handler and the panels' new colours in between.
 const page = await browser.newPage();
@@ -87,9 +187,10 @@ await browser.close();
 rmSync(folder, {recursive: true});
 
 const bytes = readFileSync(gameFile);
-const firstPaintRow = (name, floorTimes) => {
-    const ratio = median(game) / median(floorTimes);
-    row(name, `${median(game).toFixed(1)} ms (${range(game)})`, `${median(floorTimes).toFixed(1)} ms (${range(floorTimes)})`,
+const firstPaintRow = (name, floorTimes, gameTimes = game) => {
+    const ratio = median(gameTimes) / median(floorTimes);
+    row(name, `${median(gameTimes).toFixed(1)} ms (${range(gameTimes)})`,
+        `${median(floorTimes).toFixed(1)} ms (${range(floorTimes)})`,
         '≤ 1.2 × floor', `${ratio <= 1.2 ? 'met' : '**not met**'} (${ratio.toFixed(2)} ×)`);
 };
 const raw = bytes.length / 1024, compressed = gzipSync(bytes, {level: 9}).length / 1024;
@@ -99,13 +200,21 @@ console.log('');
 console.log(`\`panelflip.html\` in Debian's headless Chromium, opened from disk, with no network. The floor page`);
 console.log('is the game\'s page as it stands once shown, saved without its script: the same window, menu bar and');
 console.log(`25 panels, no WebAssembly; the padded floor is that page with a comment making it the game's size.`);
-console.log(`Game and floors load in turn, ${runs} times each.`);
+console.log('Over a phone\'s network, game and floor are served gzip -9 from loopback, through DevTools\'');
+console.log('network emulation: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip, no cache; there the padded');
+console.log('floor is padded with random letters, which do not compress, to send as many bytes as the game.');
+console.log(`Game and floors load in turn, ${runs} times each. The first win screen is timed from the`);
+console.log('winning click to the first frame showing the picture, in the screencast of every frame.');
 console.log('');
 console.log('| figure | game | floor | target | met |');
 console.log('|---|---|---|---|---|');
 row('File size, raw and gzip -9', `${raw.toFixed(1)} KiB, ${compressed.toFixed(1)} KiB`, '—',
-    '< 200 KB raw, < 100 KB compressed', raw * 1024 < 200000 && compressed * 1024 < 100000 ? 'met' : '**not met**');
+    '< 90 KB raw, < 35 KB compressed', raw * 1024 < 90000 && compressed * 1024 < 35000 ? 'met' : '**not met**');
 firstPaintRow('Navigation to the first painted grid', floor);
 firstPaintRow('… against the floor padded to the game\'s size', paddedFloor);
+firstPaintRow('… over a phone\'s network', floorOnPhone, gameOnPhone);
+firstPaintRow('… … against the floor padded to send as many bytes', paddedFloorOnPhone, gameOnPhone);
+row(`First win screen painted after the winning click, ${winPaints.length} runs`,
+    `${median(winPaints).toFixed(1)} ms (${range(winPaints)})`, '—', '—', '—');
 row(`Click to the next frame, ${clicks} clicks`, `median ${median(latencies).toFixed(1)} ms (${range(latencies)})`, '—',
     'median ≤ 16.7 ms', median(latencies) <= 1000 / 60 ? 'met' : '**not met**');

@@ -22,6 +22,7 @@ endfunction()
 panelflip_gtest(board/test_board.cpp board GTest::gtest_main)
 panelflip_gtest(platform/test_random.cpp platform GTest::gtest_main)
 panelflip_gtest(windows/test_windows.cpp windows GTest::gtest_main)
+panelflip_gtest(windows/test_win_picture.cpp windows GTest::gtest_main)
 if(EMSCRIPTEN)
     # There the local time is JavaScript's, in Node's own time zone, which the
     # test's in-process setting cannot change: Node is given the zone it sets,

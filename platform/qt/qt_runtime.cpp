@@ -1,7 +1,6 @@
 #include "platform/qt/qt_runtime.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -15,7 +14,6 @@
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
-#include "platform/qt/splash_picture.h"
 #include "platform/qt/title_bar.h"
 #include "windows/form1.h"
 
@@ -44,10 +42,7 @@ QIcon applicationIcon()
 
 }  // namespace
 
-QtRuntime::QtRuntime(QByteArray splashPicture, WinScreenKind winScreenKind)
-    : splashPicture_(std::make_unique<SplashPicture>(std::move(splashPicture))), winScreenKind_(winScreenKind)
-{
-}
+QtRuntime::QtRuntime(WinScreenKind winScreenKind) : winScreenKind_(winScreenKind) {}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -64,12 +59,6 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); }, winScreenKind_ == WinScreenKind::Layer);
     form1.Form_Load();
     mainWindow_->show();
-}
-
-QByteArray QtRuntime::compiledSplashPicture()
-{
-    QFile file(QStringLiteral(":/panelflip/win.png"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void QtRuntime::repaintPanel(board::Panel panel)
@@ -109,7 +98,7 @@ void QtRuntime::stopTimer()
 
 void QtRuntime::createSplash()
 {
-    splash_ = new SplashWindow(*frmSplash_, *splashPicture_, mainWindow_.get(), winScreenKind_);
+    splash_ = new SplashWindow(*frmSplash_, splashPicture_, mainWindow_.get(), winScreenKind_);
 }
 
 void QtRuntime::destroySplash()

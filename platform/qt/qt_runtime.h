@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QPointer>
 
 #include <memory>
 
+#include "platform/qt/splash_picture.h"
 #include "platform/qt/splash_window.h"
 #include "platform/shared_runtime.h"
 
@@ -19,14 +19,11 @@ class FrmSplash;
 namespace platform::qt {
 
 class MainWindow;
-class SplashPicture;
 
 // The runtime services on Qt 6 Widgets.
 class QtRuntime : public SharedRuntime {
 public:
-    // `splashPicture` holds the win screen's picture, encoded; by default the one compiled in.
-    explicit QtRuntime(QByteArray splashPicture = compiledSplashPicture(),
-                       WinScreenKind winScreenKind = winScreenKindOfPlatform());
+    explicit QtRuntime(WinScreenKind winScreenKind = winScreenKindOfPlatform());
     ~QtRuntime() override;
     QtRuntime(const QtRuntime&) = delete;
     QtRuntime& operator=(const QtRuntime&) = delete;
@@ -39,8 +36,6 @@ public:
     void messageBox(std::string_view text, std::string_view title) override;
 
     MainWindow& mainWindow() { return *mainWindow_; }
-
-    static QByteArray compiledSplashPicture();
 
 protected:
     void startTimer() override;
@@ -58,7 +53,7 @@ private:
     QWidget& window(Form form);
     void placeLayer(QWidget& layer, QRect onScreen);
 
-    std::unique_ptr<SplashPicture> splashPicture_;
+    SplashPicture splashPicture_;
     WinScreenKind winScreenKind_;
     windows::FrmSplash* frmSplash_ = nullptr;
     std::unique_ptr<MainWindow> mainWindow_;

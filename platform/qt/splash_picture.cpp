@@ -1,26 +1,22 @@
 #include "platform/qt/splash_picture.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QImage>
+
+#include <span>
+
+#include "windows/win_picture.h"
 
 namespace platform::qt {
 
-const QPixmap& SplashPicture::stretchedTo(QSize size, qreal devicePixelRatio)
+const QPixmap& SplashPicture::drawnAt(QSize size, qreal devicePixelRatio)
 {
     const QSize deviceSize = size * devicePixelRatio;
-    if (deviceSize == decodedSize_)
+    if (pixmap_.size() == deviceSize && pixmap_.devicePixelRatio() == devicePixelRatio)
         return pixmap_;
-    decodedSize_ = deviceSize;
-    QBuffer buffer(&encoded_);
-    QImageReader reader(&buffer);
-    reader.setScaledSize(deviceSize);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        // The win screen then shows its words and buttons without a picture.
-        qWarning("panelflip: the win picture could not be decoded: %s", qPrintable(reader.errorString()));
-        pixmap_ = QPixmap();
-        return pixmap_;
-    }
+    // Four bytes a pixel, red first, as the picture draws them; 32-bit rows need no padding.
+    QImage image(deviceSize, QImage::Format_RGBX8888);
+    windows::WinPicture(deviceSize.width(), deviceSize.height())
+        .drawRows(0, std::span(image.bits(), static_cast<std::size_t>(image.sizeInBytes())));
     image.setDevicePixelRatio(devicePixelRatio);
     pixmap_ = QPixmap::fromImage(std::move(image));
     return pixmap_;

@@ -43,7 +43,7 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     auto* image = new QLabel(this);
     image->setObjectName(toQString(windows::kImage1Name));
     image->setGeometry(toPixels(windows::kImage1Rect));
-    image->setPixmap(picture.stretchedTo(image->size(), devicePixelRatioF()));
+    image->setPixmap(picture.drawnAt(image->size(), devicePixelRatioF()));
     image->setAccessibleName(toQString(windows::kImage1Description));
 
     auto* label = new QLabel(toQString(windows::kLabel1Caption), this);

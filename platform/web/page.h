@@ -26,6 +26,9 @@ void pfMessageBox(const char* text, const char* title);
 void pfStartTimer();
 void pfStopTimer();
 
+// The win picture, shown `width` x `height` CSS pixels, is drawn at the page's device
+// pixel ratio while the page is idle (pfDrawSplashPicture), so that a win shows it at once.
+void pfPrepareSplashPicture(int width, int height);
 // The win screen, hidden, and its children in tab order; the first button has the keyboard when it shows.
 void pfCreateSplash(const char* name, int clientWidth, int clientHeight);
 void pfAddSplashPicture(const char* name, int left, int top, int width, int height, const char* description);

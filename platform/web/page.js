@@ -17,8 +17,9 @@ mergeInto(LibraryManager.library, {
         panels: {},
         places: {},
         splash: null,
-        // The win screen's picture, decoded ahead of the first win.
-        winPicture: null,
+        // The win picture: its size in CSS pixels, and its canvas as far as drawn.
+        pictureSize: [0, 0],
+        picture: null,
         timer: 0,
         ended: false,
         tabHeld: false,
@@ -108,6 +109,28 @@ mergeInto(LibraryManager.library, {
             };
             PF.window.style.left = sharp(Math.round(left), gridBox.left - windowBox.left) + 'px';
             PF.window.style.top = sharp(Math.round(top), gridBox.top - windowBox.top) + 'px';
+        },
+        // The win picture on a canvas of its own at the page's device pixel ratio,
+        // drawn a band of rows at a time by the module while `more()` says so.
+        drawPicture: function (more) {
+            var ratio = window.devicePixelRatio || 1;
+            if (!PF.picture || PF.picture.ratio !== ratio) {
+                var canvas = document.createElement('canvas');
+                canvas.width = Math.round(PF.pictureSize[0] * ratio);
+                canvas.height = Math.round(PF.pictureSize[1] * ratio);
+                canvas.style.width = canvas.width / ratio + 'px';
+                canvas.style.height = canvas.height / ratio + 'px';
+                PF.picture = {canvas: canvas, ratio: ratio, rows: 0};
+            }
+            var picture = PF.picture, width = picture.canvas.width, height = picture.canvas.height;
+            var context = picture.canvas.getContext('2d');
+            while (picture.rows < height && more()) {
+                var rows = Math.min(32, height - picture.rows);
+                var bytes = _pfDrawSplashPicture(width, height, picture.rows, rows);
+                var band = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(bytes, bytes + width * rows * 4)), width);
+                context.putImageData(band, 0, picture.rows);
+                picture.rows += rows;
+            }
         },
         // Moves the window by its title bar within the page.
         dragByTitleBar: function (bar) {
@@ -305,15 +328,6 @@ mergeInto(LibraryManager.library, {
         // desktop, or at once if the page keeps it elsewhere.
         PF.sizeCanvas();
         PF.place(8, 8);
-        // Decoded while the player has yet to win: a browser that decodes it only
-        // as the win screen shows leaves its place empty for a moment.
-        PF.winPicture = new Image();
-        PF.winPicture.src = pictures.win;
-        var decode = function () { PF.winPicture.decode().catch(function () {}); };
-        if (window.requestIdleCallback)
-            requestIdleCallback(decode);
-        else
-            setTimeout(decode);
         PF.focusGrid();
         if (!PF.grid.contains(document.activeElement))
             _pfRepaintPanels();
@@ -413,6 +427,26 @@ mergeInto(LibraryManager.library, {
             HEAP32[(colours >> 2) + i] = PF.colours[i];
     },
 
+    pfPrepareSplashPicture__deps: ['$PF'],
+    pfPrepareSplashPicture: function (width, height) {
+        PF.pictureSize = [width, height];
+        // After the first frame, in the page's idle time, so that neither the first
+        // paint nor a click waits for it; where a browser cannot say when it is
+        // idle, all at once just after that frame.
+        requestAnimationFrame(function () {
+            if (!window.requestIdleCallback) {
+                setTimeout(function () { PF.drawPicture(function () { return true; }); });
+                return;
+            }
+            var idle = function (deadline) {
+                PF.drawPicture(function () { return deadline.timeRemaining() > 0; });
+                if (PF.picture.rows < PF.picture.canvas.height)
+                    requestIdleCallback(idle);
+            };
+            requestIdleCallback(idle);
+        });
+    },
+
     pfStartTimer__deps: ['$PF'],
     // Started again, it starts its period over, as a desktop's timer does.
     pfStartTimer: function () {
@@ -468,10 +502,18 @@ mergeInto(LibraryManager.library, {
     pfAddSplashPicture: function (name, left, top, width, height, description) {
         var clip = placeSplashChild(PF.element('div', 'picture', PF.splash), name, left, top, width, height);
         clip.style.width = '';
-        var image = clip.appendChild(PF.winPicture);
-        image.alt = UTF8ToString(description);
-        image.width = width;
-        image.height = height;
+        // Whatever idle time has not drawn yet is drawn now, and copied onto a canvas
+        // drawn in the page: WebKit shows nothing of one drawn before it was put there.
+        PF.drawPicture(function () { return true; });
+        var drawn = PF.picture.canvas;
+        var picture = PF.element('canvas', '', clip);
+        picture.width = drawn.width;
+        picture.height = drawn.height;
+        picture.style.width = drawn.style.width;
+        picture.style.height = drawn.style.height;
+        picture.getContext('2d').drawImage(drawn, 0, 0);
+        picture.setAttribute('role', 'img');
+        picture.setAttribute('aria-label', UTF8ToString(description));
     },
 
     // The win screen is named by its words.

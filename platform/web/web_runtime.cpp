@@ -64,6 +64,8 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     form1.Form_Load();
     // Paints every panel as it shows.
     pfShowMainWindow();
+    const PixelRect picture = twipsToPixels(windows::kImage1Rect);
+    pfPrepareSplashPicture(picture.width, picture.height);
 }
 
 void WebRuntime::repaintPanel(board::Panel panel)

@@ -1,64 +1,32 @@
 #include "platform/win32/splash_picture.h"
 
-#include <wincodec.h>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "windows/win_picture.h"
 
 namespace platform::win32 {
 namespace {
 
-// Releases a COM interface when it goes out of scope.
-template <typename Interface>
-struct Com {
-    Interface* pointer = nullptr;
-    ~Com()
-    {
-        if (pointer)
-            pointer->Release();
-    }
-    Interface** operator&() { return &pointer; }
-    Interface* operator->() const { return pointer; }
-};
-
-HBITMAP decode(HINSTANCE instance, int width, int height)
+HBITMAP draw(int width, int height)
 {
-    HRSRC resource = FindResourceW(instance, L"WINPICTURE", MAKEINTRESOURCEW(10));  // RT_RCDATA
-    HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
-    auto* bytes = loaded ? static_cast<BYTE*>(LockResource(loaded)) : nullptr;
-    if (!bytes)
-        return nullptr;
-
-    Com<IWICImagingFactory> factory;
-    Com<IWICStream> stream;
-    Com<IWICBitmapDecoder> decoder;
-    Com<IWICBitmapFrameDecode> frame;
-    Com<IWICBitmapScaler> scaler;
-    Com<IWICFormatConverter> converter;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) ||
-        FAILED(factory->CreateStream(&stream)) ||
-        FAILED(stream->InitializeFromMemory(bytes, SizeofResource(instance, resource))) ||
-        FAILED(factory->CreateDecoderFromStream(stream.pointer, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
-        FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateBitmapScaler(&scaler)) ||
-        FAILED(scaler->Initialize(frame.pointer, static_cast<UINT>(width), static_cast<UINT>(height),
-                                  WICBitmapInterpolationModeFant)) ||
-        FAILED(factory->CreateFormatConverter(&converter)) ||
-        FAILED(converter->Initialize(scaler.pointer, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr,
-                                     0.0, WICBitmapPaletteTypeCustom)))
-        return nullptr;
-
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down, as WIC hands the rows over
+    info.bmiHeader.biHeight = -height;  // top-down, as the picture draws its rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const UINT stride = static_cast<UINT>(width) * 4;
-    if (!bitmap || FAILED(converter->CopyPixels(nullptr, stride, stride * static_cast<UINT>(height), static_cast<BYTE*>(bits)))) {
-        if (bitmap)
-            DeleteObject(bitmap);
+    if (!bitmap)
         return nullptr;
-    }
+    const std::span pixels(static_cast<std::uint8_t*>(bits), static_cast<std::size_t>(width) * height * 4);
+    windows::WinPicture(width, height).drawRows(0, pixels);
+    // A bitmap's pixels go blue, green, red.
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4)
+        std::swap(pixels[pixel], pixels[pixel + 2]);
     return bitmap;
 }
 
@@ -70,7 +38,7 @@ SplashPicture::~SplashPicture()
         DeleteObject(bitmap_);
 }
 
-HBITMAP SplashPicture::stretchedTo(int width, int height)
+HBITMAP SplashPicture::drawnAt(int width, int height)
 {
     if (width == width_ && height == height_)
         return bitmap_;
@@ -78,10 +46,8 @@ HBITMAP SplashPicture::stretchedTo(int width, int height)
         DeleteObject(bitmap_);
     width_ = width;
     height_ = height;
-    bitmap_ = decode(instance_, width, height);
     // Without a picture the win screen still shows its words and buttons.
-    if (!bitmap_)
-        OutputDebugStringW(L"panelflip: the win picture could not be decoded\n");
+    bitmap_ = draw(width, height);
     return bitmap_;
 }
 

@@ -95,7 +95,7 @@ void SplashWindow::paint(HDC dc, const RECT& client)
     const RECT image = toPixels(windows::kImage1Rect, dpi_);
     const int width = image.right - image.left;
     const int height = image.bottom - image.top;
-    if (HBITMAP bitmap = picture_.stretchedTo(width, height)) {
+    if (HBITMAP bitmap = picture_.drawnAt(width, height)) {
         HDC memory = CreateCompatibleDC(dc);
         HGDIOBJ previous = SelectObject(memory, bitmap);
         // Wider than the window: the right edge falls outside and is clipped.

@@ -11,7 +11,7 @@
 
 namespace platform::win32 {
 
-Win32Runtime::Win32Runtime(HINSTANCE instance) : instance_(instance), splashPicture_(instance)
+Win32Runtime::Win32Runtime(HINSTANCE instance) : instance_(instance)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     Window::registerClass(instance, MainWindow::kClassName.c_str(), GetSysColorBrush(COLOR_BTNFACE),

@@ -218,7 +218,7 @@ public:
 
 private:
     struct Game {
-        explicit Game(WinScreenKind kind) : runtime(platform::qt::QtRuntime::compiledSplashPicture(), kind) {}
+        explicit Game(WinScreenKind kind) : runtime(kind) {}
         Scripted<platform::qt::QtRuntime> runtime;
         windows::Form1 form1{runtime};
         windows::FrmSplash frmSplash{runtime};

@@ -1,7 +1,6 @@
 // Winning on the Qt back end, offscreen: the poll, the win screen, Play Again and Quit.
 
 #include <QLabel>
-#include <QRegularExpression>
 
 #include "scripted_game.h"
 
@@ -29,7 +28,6 @@ private slots:
 
     void winScreenShowsPictureWordsAndButtons();
     void unsolvedBoardStopsThePoll();
-    void pictureThatWillNotDecodeLeavesWordsAndButtons();
 };
 
 void QtWinTest::winScreenShowsPictureWordsAndButtons()
@@ -43,8 +41,10 @@ void QtWinTest::winScreenShowsPictureWordsAndButtons()
     auto* image = splash->findChild<QLabel*>("Image1");
     QVERIFY(image);
     QCOMPARE(image->geometry(), QRect(0, 0, 336, 264));
-    // The 1024 x 768 picture, stretched to the label when it is decoded.
-    QCOMPARE(QImage::fromData(platform::qt::QtRuntime::compiledSplashPicture()).size(), QSize(1024, 768));
+    // The picture drawn to the label's size in device pixels: its solved board red in the middle.
+    const QImage picture = image->pixmap().toImage();
+    QCOMPARE(picture.size(), image->size() * image->devicePixelRatio());
+    QCOMPARE(picture.pixelColor(picture.rect().center()), QColor(220, 20, 30));
     QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(336, 264));
     QVERIFY2(image->geometry().right() >= splash->width(), "the picture is clipped on the right");
 
@@ -78,20 +78,6 @@ void QtWinTest::unsolvedBoardStopsThePoll()
     clickGridAt(game.mainWindow(), game.panel(13)->geometry().center());
     QVERIFY2(timer->isActive(), "a click must be polled");
     QTRY_VERIFY(!timer->isActive());
-}
-
-void QtWinTest::pictureThatWillNotDecodeLeavesWordsAndButtons()
-{
-    ScriptedGame game(kOneClickFromRed, QByteArray("\x89PNG\r\n\x1a\n not a picture after all"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^panelflip: the win picture could not be decoded"));
-    QWidget* splash = win(game);
-    QVERIFY(splash);
-    QVERIFY(splash->findChild<QLabel*>("Image1")->pixmap().isNull());
-    QCOMPARE(splash->findChild<QLabel*>("Label1")->text(), QStringLiteral("A winner is you!"));
-    for (const char* name : {"Command1", "Command2"})
-        QVERIFY(splash->findChild<QPushButton*>(name)->isVisible());
-    game.playAgain();
-    QVERIFY(!splash->isVisible());
 }
 
 QTEST_MAIN(QtWinTest)
