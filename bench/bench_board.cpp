@@ -58,8 +58,8 @@ public:
             if (run.aggregate_name == "median")
                 median_ = run.GetAdjustedRealTime();
             if (run.aggregate_name == "stddev")
-                std::printf("| Board: %s | %.1f ns (± %.1f) | — | — | — |\n", run.run_name.function_name.c_str(), median_,
-                            run.GetAdjustedRealTime());
+                std::printf("| Board: %s | %.1f ns (± %.1f) | — | — | — |\n", run.run_name.function_name.c_str(),
+                            median_, run.GetAdjustedRealTime());
         }
     }
 

@@ -77,8 +77,9 @@ private:
                 const QRect inner = image.rect().adjusted(4, 4, -5, -5);
                 const std::array points{inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(),
                                         inner.bottomRight()};
-                if (!image.isNull() &&
-                    std::ranges::none_of(points, [&image](QPoint point) { return image.pixel(point) == qRgb(0, 0, 0); }))
+                if (!image.isNull() && std::ranges::none_of(points, [&image](QPoint point) {
+                        return image.pixel(point) == qRgb(0, 0, 0);
+                    }))
                     return window;
             }
             QThread::usleep(500);
@@ -142,9 +143,11 @@ int main(int argc, char* argv[])
     const Spread textStartup = spreadOf(startup[1]);
     const Spread gameStartup = spreadOf(startup[2]);
     row(QStringLiteral("Start-up to the first painted window, %1 runs each").arg(runs), describe(gameStartup, "ms"),
-        describe(floorStartup, "ms"), QStringLiteral("≤ 1.15 × floor"), gameStartup.median <= 1.15 * floorStartup.median);
+        describe(floorStartup, "ms"), QStringLiteral("≤ 1.15 × floor"),
+        gameStartup.median <= 1.15 * floorStartup.median);
     row(QStringLiteral("… against the floor with one line of text"), describe(gameStartup, "ms"),
-        describe(textStartup, "ms"), QStringLiteral("≤ 1.15 × that floor"), gameStartup.median <= 1.15 * textStartup.median);
+        describe(textStartup, "ms"), QStringLiteral("≤ 1.15 × that floor"),
+        gameStartup.median <= 1.15 * textStartup.median);
     const Spread floorIdle = spreadOf(idle[0]);
     const Spread gameIdle = spreadOf(idle[2]);
     row(QStringLiteral("Idle CPU, user + system over %1 s").arg(idleSeconds), describe(gameIdle, "ms/s", 3),

@@ -106,11 +106,14 @@ int main(int argc, char* argv[])
     const QString none = QStringLiteral("—");
     row(QStringLiteral("Resident memory after start, in process"), QStringLiteral("%1 MiB").arg(atStart, 0, 'f', 1),
         none, none, std::nullopt);
-    row(QStringLiteral("Resident memory with the first win screen up"), QStringLiteral("%1 MiB").arg(atFirstWin, 0, 'f', 1),
-        none, none, std::nullopt);
+    row(QStringLiteral("Resident memory with the first win screen up"),
+        QStringLiteral("%1 MiB").arg(atFirstWin, 0, 'f', 1), none, none, std::nullopt);
     const double growth = afterCycles - afterFirstCycle;
     row(QStringLiteral("Growth over %1 win / Play Again cycles").arg(cycles),
-        QStringLiteral("%1 MiB (%2 → %3)").arg(growth, 0, 'f', 2).arg(afterFirstCycle, 0, 'f', 1).arg(afterCycles, 0, 'f', 1),
+        QStringLiteral("%1 MiB (%2 → %3)")
+            .arg(growth, 0, 'f', 2)
+            .arg(afterFirstCycle, 0, 'f', 1)
+            .arg(afterCycles, 0, 'f', 1),
         none, QStringLiteral("< 1 MiB"), growth < 1.0);
     const Spread latency = spreadOf(latencies);
     row(QStringLiteral("Click to repainted panels, %1 clicks").arg(clicks),

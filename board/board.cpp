@@ -12,7 +12,8 @@ void Board::click(Panel panel)
 
 void Board::deal(const std::function<float()>& draw)
 {
-    std::generate(colours_.begin(), colours_.end(), [&draw] { return draw() < 0.5f ? Colour::ButtonFace : Colour::Red; });
+    std::generate(colours_.begin(), colours_.end(),
+                  [&draw] { return draw() < 0.5f ? Colour::ButtonFace : Colour::Red; });
 }
 
 bool Board::isAll(Colour colour) const

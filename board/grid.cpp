@@ -10,6 +10,7 @@ namespace board {
 namespace {
 
 // One row per panel, Picture1 first; a 0 ends a set shorter than five.
+// clang-format off
 constexpr PerPanel<std::array<Panel, 5>> kToggleOrder{{{
     {1, 2, 5},
     {2, 1, 3, 6},
@@ -37,6 +38,7 @@ constexpr PerPanel<std::array<Panel, 5>> kToggleOrder{{{
     {16, 23, 24, 25},
     {24, 20, 25},
 }}};
+// clang-format on
 
 }  // namespace
 

@@ -19,8 +19,14 @@ constexpr int mulDiv(int value, int numerator, int denominator)
 }
 
 // 1440 twips make an inch.
-constexpr int twipsToPixels(int twips, int dpi = kDesignedDpi) { return mulDiv(twips, dpi, 1440); }
-constexpr int pixelsToTwips(int pixels, int dpi = kDesignedDpi) { return mulDiv(pixels, 1440, dpi); }
+constexpr int twipsToPixels(int twips, int dpi = kDesignedDpi)
+{
+    return mulDiv(twips, dpi, 1440);
+}
+constexpr int pixelsToTwips(int pixels, int dpi = kDesignedDpi)
+{
+    return mulDiv(pixels, 1440, dpi);
+}
 
 // A rectangle in pixels. Its edges are converted, not its size, so that
 // rectangles that meet in twips still meet in pixels.

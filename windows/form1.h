@@ -66,9 +66,8 @@ inline constexpr std::string_view kInstructionsText =
     "surrounding it change their state.";
 
 inline constexpr std::string_view kAboutTitle = "About";
-inline constexpr std::string_view kAboutText =
-    "Panelflip v" PANELFLIP_VERSION "\r"
-    "Twenty-five panels, one colour, any number of clicks.\r"
-    "Written by the Panelflip developers in C++.\r";
+inline constexpr std::string_view kAboutText = "Panelflip v" PANELFLIP_VERSION "\r"
+                                               "Twenty-five panels, one colour, any number of clicks.\r"
+                                               "Written by the Panelflip developers in C++.\r";
 
 }  // namespace windows

@@ -8,7 +8,6 @@
 namespace windows {
 namespace {
 
-
 // A channel's light, linear rather than gamma-encoded. Looked up: every panel
 // paint asks for the line colour, and the search weighs up to 66 colours.
 double linear(std::uint8_t channel)
@@ -40,7 +39,7 @@ std::optional<Rgb> firstMixThatStandsOut(Rgb buttonFace, Rgb from, Rgb to)
     constexpr int kSteps = 32;
     for (int step = 0; step <= kSteps; ++step) {
         const Rgb line{mix(from.red, to.red, step, kSteps), mix(from.green, to.green, step, kSteps),
-                              mix(from.blue, to.blue, step, kSteps)};
+                       mix(from.blue, to.blue, step, kSteps)};
         if (contrastRatio(line, buttonFace) >= kGridLineContrast && contrastRatio(line, kRed) >= kGridLineContrast)
             return line;
     }

@@ -11,7 +11,6 @@ std::string panelName(board::Panel panel)
     return "Row " + std::to_string(place.row) + ", column " + std::to_string(place.column);
 }
 
-
 PanelLook lookOf(const Form1& form1, board::Panel panel, const DesktopColours& colours, bool gridHasFocus)
 {
     const bool red = form1.board().colour(panel) == board::Colour::Red;

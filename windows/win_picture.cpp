@@ -61,12 +61,8 @@ double turnsOf(double dx, double dy)
 }  // namespace
 
 WinPicture::WinPicture(int width, int height)
-    : width_(width),
-      height_(height),
-      scaleX_(width / double{kDesignWidth}),
-      scaleY_(height / double{kDesignHeight}),
-      designPerPixelX_(kDesignWidth / double(width)),
-      designPerPixelY_(kDesignHeight / double(height)),
+    : width_(width), height_(height), scaleX_(width / double{kDesignWidth}), scaleY_(height / double{kDesignHeight}),
+      designPerPixelX_(kDesignWidth / double(width)), designPerPixelY_(kDesignHeight / double(height)),
       meanScale_((scaleX_ + scaleY_) / 2)
 {
     std::minstd_rand confetti(kConfettiSeed);

@@ -15,7 +15,10 @@
 namespace platform::qt {
 
 // Laid out at the designed resolution; Qt's own scaling turns logical pixels into device pixels.
-constexpr int toPixels(int twips) { return twipsToPixels(twips); }
+constexpr int toPixels(int twips)
+{
+    return twipsToPixels(twips);
+}
 
 inline QRect toPixels(TwipsRect rect)
 {
@@ -33,7 +36,10 @@ inline QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline QColor toQColor(windows::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+inline QColor toQColor(windows::Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
 
 inline windows::Rgb toRgb(const QColor& colour)
 {

@@ -31,9 +31,9 @@ QIcon applicationIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
-        const QString installed = QStandardPaths::locate(
-            QStandardPaths::GenericDataLocation,
-            QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+        const QString installed =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
         icon.addFile(installed.isEmpty() ? QStringLiteral(":/panelflip/icon/panelflip-%1.png").arg(size) : installed,
                      QSize(size, size));
     }
@@ -42,7 +42,9 @@ QIcon applicationIcon()
 
 }  // namespace
 
-QtRuntime::QtRuntime(WinScreenKind winScreenKind) : winScreenKind_(winScreenKind) {}
+QtRuntime::QtRuntime(WinScreenKind winScreenKind) : winScreenKind_(winScreenKind)
+{
+}
 
 QtRuntime::~QtRuntime() = default;
 
@@ -56,7 +58,8 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     frmSplash_ = &frmSplash;
     // A layer covers exactly the main window's surface, which is its outer
     // rectangle only where the window draws its own title bar.
-    mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); }, winScreenKind_ == WinScreenKind::Layer);
+    mainWindow_ = std::make_unique<MainWindow>(
+        form1, [this] { endProgram(); }, winScreenKind_ == WinScreenKind::Layer);
     form1.Form_Load();
     mainWindow_->show();
 }

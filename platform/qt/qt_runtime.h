@@ -14,7 +14,7 @@ class QWidget;
 namespace windows {
 class Form1;
 class FrmSplash;
-}
+}  // namespace windows
 
 namespace platform::qt {
 

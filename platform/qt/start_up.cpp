@@ -114,7 +114,9 @@ QString causeOf(const QString& fatal)
                message.category != QLatin1String("qt.qpa.plugin") &&
                (message.type == QtWarningMsg || message.type == QtCriticalMsg);
     };
-    const auto loaderSaid = [](const HeldMessage& message) { return message.category == QLatin1String("qt.qpa.plugin"); };
+    const auto loaderSaid = [](const HeldMessage& message) {
+        return message.category == QLatin1String("qt.qpa.plugin");
+    };
     const auto fromPlatform = std::ranges::find_if(heldMessages, platformSaid);
     if (fromPlatform != heldMessages.end())
         return fromPlatform->text;
@@ -256,8 +258,7 @@ void checkDisplay()
         fail("the screen shows " + std::to_string(screen->depth()) +
              "-bit colour; the game needs at least 15-bit colour");
     checkScale(*screen);
-    checkOpenFiles(QGuiApplication::platformName() == QLatin1String("xcb") ? kFilesNeededOnX11
-                                                                            : kFilesNeededElsewhere);
+    checkOpenFiles(QGuiApplication::platformName() == QLatin1String("xcb") ? kFilesNeededOnX11 : kFilesNeededElsewhere);
     phase = Phase::ShowingWindow;
 }
 

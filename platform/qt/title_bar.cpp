@@ -12,8 +12,7 @@
 namespace platform::qt {
 
 // The buttons the window asks for, less maximize.
-TitleBar::TitleBar(QWidget* window)
-    : QWidget(window), buttons_(window->windowFlags() & ~Qt::WindowMaximizeButtonHint)
+TitleBar::TitleBar(QWidget* window) : QWidget(window), buttons_(window->windowFlags() & ~Qt::WindowMaximizeButtonHint)
 {
     setObjectName(QStringLiteral("TitleBar"));
     const QStyleOptionTitleBar bar = option();
@@ -29,16 +28,11 @@ TitleBar::TitleBar(QWidget* window)
 bool TitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Resize:
-        resize(window()->width(), height());
-        break;
+    case QEvent::Resize: resize(window()->width(), height()); break;
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
-    case QEvent::ActivationChange:
-        update();
-        break;
-    default:
-        break;
+    case QEvent::ActivationChange: update(); break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -70,7 +64,7 @@ QStyle::SubControl TitleBar::buttonAt(QPoint point) const
     const QStyleOptionTitleBar bar = option();
     const QStyle::SubControl control = style()->hitTestComplexControl(QStyle::CC_TitleBar, &bar, point, this);
     return control == QStyle::SC_TitleBarMinButton || control == QStyle::SC_TitleBarCloseButton ? control
-                                                                                               : QStyle::SC_None;
+                                                                                                : QStyle::SC_None;
 }
 
 void TitleBar::paintEvent(QPaintEvent* /*event*/)

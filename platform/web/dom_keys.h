@@ -26,7 +26,8 @@ inline constexpr auto kDomKeys = std::to_array<DomKey>({
 
 constexpr windows::KeyPress::Key keyNamed(std::string_view name)
 {
-    const auto* found = std::find_if(kDomKeys.begin(), kDomKeys.end(), [name](const DomKey& key) { return key.name == name; });
+    const auto* found =
+        std::find_if(kDomKeys.begin(), kDomKeys.end(), [name](const DomKey& key) { return key.name == name; });
     return found == kDomKeys.end() ? windows::KeyPress::Key::Other : found->key;
 }
 

@@ -24,8 +24,8 @@ EMSCRIPTEN_KEEPALIVE void pfPanelClicked(int panel)
 
 EMSCRIPTEN_KEEPALIVE void pfMenuItemChosen(int menu, int item)
 {
-    const windows::MenuItem& chosen = windows::kForm1MenuBar.at(static_cast<std::size_t>(menu))
-                                          .items[static_cast<std::size_t>(item)];
+    const windows::MenuItem& chosen =
+        windows::kForm1MenuBar.at(static_cast<std::size_t>(menu)).items[static_cast<std::size_t>(item)];
     if (!chosen.isSeparator())
         (WebRuntime::onPage().form1().*chosen.click)();
 }
@@ -33,8 +33,8 @@ EMSCRIPTEN_KEEPALIVE void pfMenuItemChosen(int menu, int item)
 // `key` is the key event's own name for the key; whether the grid took it comes back.
 EMSCRIPTEN_KEEPALIVE int pfGridKeyPressed(const char* key, int repeat, int control, int alt, int logo)
 {
-    const std::optional<windows::GridKey> gridKey = windows::gridKeyFor(
-        {platform::web::keyNamed(key), repeat != 0, control != 0, alt != 0, logo != 0});
+    const std::optional<windows::GridKey> gridKey =
+        windows::gridKeyFor({platform::web::keyNamed(key), repeat != 0, control != 0, alt != 0, logo != 0});
     if (!gridKey)
         return 0;
     WebRuntime::onPage().form1().Grid_KeyDown(*gridKey);

@@ -105,7 +105,8 @@ void WebRuntime::createSplash()
                    twipsToPixels(windows::kSplashClientHeight));
     const auto add = [](auto addChild, std::string_view name, TwipsRect twips, std::string_view words) {
         const PixelRect place = twipsToPixels(twips);
-        addChild(nullTerminated(name).c_str(), place.left, place.top, place.width, place.height, nullTerminated(words).c_str());
+        addChild(nullTerminated(name).c_str(), place.left, place.top, place.width, place.height,
+                 nullTerminated(words).c_str());
     };
     add(pfAddSplashPicture, windows::kImage1Name, windows::kImage1Rect, windows::kImage1Description);
     add(pfAddSplashLabel, windows::kLabel1Name, windows::kLabel1Rect, windows::kLabel1Caption);

@@ -5,7 +5,7 @@
 namespace windows {
 class Form1;
 class FrmSplash;
-}
+}  // namespace windows
 
 namespace platform::web {
 

@@ -49,7 +49,8 @@ MainWindow::MainWindow(windows::Form1& form1, std::function<void()> onClose, HIN
 {
     // Placed where the system puts a new window; sized by layOut() at the window's own DPI.
     const RECT systemPlaced{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
-    create(kClassName.c_str(), toWide(windows::kForm1Caption).c_str(), kStyle, systemPlaced, nullptr, buildMenuBar(), instance);
+    create(kClassName.c_str(), toWide(windows::kForm1Caption).c_str(), kStyle, systemPlaced, nullptr, buildMenuBar(),
+           instance);
     for (const board::Panel panel : board::kPanels)
         panels_[panel] = std::make_unique<PanelWidget>(panel, form1, handle(), instance);
     layOut();
@@ -138,9 +139,7 @@ LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
             (form1_.*menuHandlers_[index])();
         return 0;
     }
-    case WM_CLOSE:
-        onClose_();
-        return 0;
+    case WM_CLOSE: onClose_(); return 0;
     // The window itself holds the keyboard focus for the grid; the cursor's panel
     // shows it, and assistive technology hears that panel has it.
     case WM_KEYDOWN:
@@ -151,9 +150,7 @@ LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
         panels_[form1_.cursor().panel()]->repaint();
         announce(EVENT_OBJECT_FOCUS, panels_[form1_.cursor().panel()]->handle());
         return 0;
-    case WM_KILLFOCUS:
-        panels_[form1_.cursor().panel()]->repaint();
-        return 0;
+    case WM_KILLFOCUS: panels_[form1_.cursor().panel()]->repaint(); return 0;
     case WM_DPICHANGED: {
         // Moved to a screen of another DPI: the same twips, in that screen's pixels.
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -163,8 +160,7 @@ LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
         loadIcons();
         return 0;
     }
-    default:
-        return Window::message(message, wParam, lParam);
+    default: return Window::message(message, wParam, lParam);
     }
 }
 

@@ -37,8 +37,7 @@ LRESULT PanelWidget::message(UINT message, WPARAM wParam, LPARAM lParam)
             form1_.Picture_Click(panel_);
         return 0;
     }
-    default:
-        return Window::message(message, wParam, lParam);
+    default: return Window::message(message, wParam, lParam);
     }
 }
 

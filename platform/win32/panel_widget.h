@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board/grid.h"
-#include "windows/panel_look.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/window.h"
+#include "windows/panel_look.h"
 
 namespace windows {
 class Form1;

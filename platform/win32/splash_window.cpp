@@ -84,8 +84,7 @@ LRESULT SplashWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
         // Closed through the window system (Alt+F4): hidden, and shown again at the next win.
         ShowWindow(handle(), SW_HIDE);
         return 0;
-    default:
-        return Window::message(message, wParam, lParam);
+    default: return Window::message(message, wParam, lParam);
     }
 }
 

@@ -30,7 +30,8 @@ Win32Runtime::~Win32Runtime()
 void Win32Runtime::start(windows::Form1& form1, windows::FrmSplash& frmSplash, int showCommand)
 {
     frmSplash_ = &frmSplash;
-    mainWindow_ = std::make_unique<MainWindow>(form1, [this] { endProgram(); }, instance_);
+    mainWindow_ = std::make_unique<MainWindow>(
+        form1, [this] { endProgram(); }, instance_);
     form1.Form_Load();
     ShowWindow(mainWindow_->handle(), showCommand);
     UpdateWindow(mainWindow_->handle());

@@ -11,7 +11,7 @@
 namespace windows {
 class Form1;
 class FrmSplash;
-}
+}  // namespace windows
 
 namespace platform::win32 {
 

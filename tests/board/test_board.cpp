@@ -35,7 +35,8 @@ template <typename Case>
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     std::string name = info.param.name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -55,16 +56,13 @@ TEST_P(NumberingFillsFourColumnsRowByRowThenTheFifthColumn, PanelAndPlaceAgree)
     EXPECT_EQ(board::panelAt({place.row, place.column}), place.panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grid, NumberingFillsFourColumnsRowByRowThenTheFifthColumn,
-                         testing::Values(PlaceCase{"Picture1 top left", 1, 1, 1},
-                                         PlaceCase{"Picture4 row 1 column 4", 4, 1, 4},
-                                         PlaceCase{"Picture5 starts row 2", 5, 2, 1},
-                                         PlaceCase{"Picture13 row 4 column 1", 13, 4, 1},
-                                         PlaceCase{"Picture20 bottom column 4", 20, 5, 4},
-                                         PlaceCase{"Picture21 top right", 21, 1, 5},
-                                         PlaceCase{"Picture23 row 3 column 5", 23, 3, 5},
-                                         PlaceCase{"Picture25 bottom right", 25, 5, 5}),
-                         caseName<PlaceCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Grid, NumberingFillsFourColumnsRowByRowThenTheFifthColumn,
+    testing::Values(PlaceCase{"Picture1 top left", 1, 1, 1}, PlaceCase{"Picture4 row 1 column 4", 4, 1, 4},
+                    PlaceCase{"Picture5 starts row 2", 5, 2, 1}, PlaceCase{"Picture13 row 4 column 1", 13, 4, 1},
+                    PlaceCase{"Picture20 bottom column 4", 20, 5, 4}, PlaceCase{"Picture21 top right", 21, 1, 5},
+                    PlaceCase{"Picture23 row 3 column 5", 23, 3, 5}, PlaceCase{"Picture25 bottom right", 25, 5, 5}),
+    caseName<PlaceCase>);
 
 // Checked against the geometry, so a typo in the toggle table cannot hide.
 class ToggleSetIsThePanelAndItsInGridNeighbours : public testing::TestWithParam<Panel> {};
@@ -85,7 +83,9 @@ TEST_P(ToggleSetIsThePanelAndItsInGridNeighbours, ForPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, ToggleSetIsThePanelAndItsInGridNeighbours, testing::Range(1, board::kPanelCount + 1),
-                         [](const testing::TestParamInfo<Panel>& info) { return "Picture" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<Panel>& info) {
+                             return "Picture" + std::to_string(info.param);
+                         });
 
 struct ClickCase {
     const char* name;
@@ -105,19 +105,20 @@ TEST_P(ClickTogglesExactlyTheSet, OnTheBoard)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ClickTogglesExactlyTheSet,
-    testing::Values(
-        ClickCase{"Picture1 corner: 1, 2, 5", 1, uniformBoard(Colour::ButtonFace),
-                  boardFromRows({"RR...", "R....", ".....", ".....", "....."})},
-        ClickCase{"Picture4: 3, 4, 8 and 21 of the fifth column", 4, uniformBoard(Colour::ButtonFace),
-                  boardFromRows({"..RRR", "...R.", ".....", ".....", "....."})},
-        ClickCase{"Picture13 row 4, column 1: no far end of another row", 13, uniformBoard(Colour::ButtonFace),
-                  boardFromRows({".....", ".....", "R....", "RR...", "R...."})},
-        ClickCase{"Picture22 edge of the fifth column", 22, uniformBoard(Colour::ButtonFace),
-                  boardFromRows({"....R", "...RR", "....R", ".....", "....."})},
-        ClickCase{"Picture11 on all red turns 7, 10, 11, 12, 15 grey", 11, uniformBoard(Colour::Red),
-                  boardFromRows({"RRRRR", "RR.RR", "R...R", "RR.RR", "RRRRR"})},
-        ClickCase{"Picture7 on a mixed board", 7, boardFromRows({"R.R.R", ".R.R.", "R.R.R", ".....", "RRRRR"}),
-                  boardFromRows({"R...R", "..R..", "R...R", ".....", "RRRRR"})}),
+    testing::Values(ClickCase{"Picture1 corner: 1, 2, 5", 1, uniformBoard(Colour::ButtonFace),
+                              boardFromRows({"RR...", "R....", ".....", ".....", "....."})},
+                    ClickCase{"Picture4: 3, 4, 8 and 21 of the fifth column", 4, uniformBoard(Colour::ButtonFace),
+                              boardFromRows({"..RRR", "...R.", ".....", ".....", "....."})},
+                    ClickCase{"Picture13 row 4, column 1: no far end of another row", 13,
+                              uniformBoard(Colour::ButtonFace),
+                              boardFromRows({".....", ".....", "R....", "RR...", "R...."})},
+                    ClickCase{"Picture22 edge of the fifth column", 22, uniformBoard(Colour::ButtonFace),
+                              boardFromRows({"....R", "...RR", "....R", ".....", "....."})},
+                    ClickCase{"Picture11 on all red turns 7, 10, 11, 12, 15 grey", 11, uniformBoard(Colour::Red),
+                              boardFromRows({"RRRRR", "RR.RR", "R...R", "RR.RR", "RRRRR"})},
+                    ClickCase{"Picture7 on a mixed board", 7,
+                              boardFromRows({"R.R.R", ".R.R.", "R.R.R", ".....", "RRRRR"}),
+                              boardFromRows({"R...R", "..R..", "R...R", ".....", "RRRRR"})}),
     caseName<ClickCase>);
 
 TEST(Rules, ClickingTwiceRestoresTheBoard)
@@ -195,7 +196,8 @@ TEST_P(DealMapsDrawsBelowOneHalfToButtonFace, EveryPanel)
 
 INSTANTIATE_TEST_SUITE_P(Deal, DealMapsDrawsBelowOneHalfToButtonFace,
                          testing::Values(DrawCase{"zero", 0.0f, Colour::ButtonFace},
-                                         DrawCase{"just below one half", std::nextafter(0.5f, 0.0f), Colour::ButtonFace},
+                                         DrawCase{"just below one half", std::nextafter(0.5f, 0.0f),
+                                                  Colour::ButtonFace},
                                          DrawCase{"one half", 0.5f, Colour::Red},
                                          DrawCase{"largest draw", std::nextafter(1.0f, 0.0f), Colour::Red}),
                          caseName<DrawCase>);
@@ -239,15 +241,14 @@ TEST_P(IsAllNeedsEveryPanel, OfOneColour)
 
 INSTANTIATE_TEST_SUITE_P(
     Poll, IsAllNeedsEveryPanel,
-    testing::Values(
-        SolvedCase{"all button face", uniformBoard(Colour::ButtonFace), true, false},
-        SolvedCase{"all red", uniformBoard(Colour::Red), false, true},
-        SolvedCase{"24 red and Picture21 grey", boardFromRows({"RRRR.", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}), false,
-                   false},
-        SolvedCase{"24 grey and Picture17 red", boardFromRows({".....", ".....", ".....", ".....", "R...."}), false,
-                   false},
-        SolvedCase{"24 red and a foreign colour", boardFromRows({"RRRRR", "RRRRR", "RRGRR", "RRRRR", "RRRRR"}), false,
-                   false}),
+    testing::Values(SolvedCase{"all button face", uniformBoard(Colour::ButtonFace), true, false},
+                    SolvedCase{"all red", uniformBoard(Colour::Red), false, true},
+                    SolvedCase{"24 red and Picture21 grey",
+                               boardFromRows({"RRRR.", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}), false, false},
+                    SolvedCase{"24 grey and Picture17 red",
+                               boardFromRows({".....", ".....", ".....", ".....", "R...."}), false, false},
+                    SolvedCase{"24 red and a foreign colour",
+                               boardFromRows({"RRRRR", "RRRRR", "RRGRR", "RRRRR", "RRRRR"}), false, false}),
     caseName<SolvedCase>);
 
 }  // namespace

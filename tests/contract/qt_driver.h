@@ -135,7 +135,8 @@ public:
         return shown;
     }
     // The box runs its own event loop until it is closed: `meanwhile` runs in that loop.
-    void duringMessageBox(const std::function<void()>& open, const std::function<void(const MessageBoxReading&)>& meanwhile)
+    void duringMessageBox(const std::function<void()>& open,
+                          const std::function<void(const MessageBoxReading&)>& meanwhile)
     {
         bool shown = false;
         QTimer poll;
@@ -184,11 +185,11 @@ public:
     void closeMainWindowThroughWindowSystem() { mainWindow().windowHandle()->close(); }
     void pressOnWinScreen(WinScreenKey key)
     {
-        const Qt::Key qt = key == WinScreenKey::Space    ? Qt::Key_Space
-                           : key == WinScreenKey::Return ? Qt::Key_Return
-                           : key == WinScreenKey::Tab    ? Qt::Key_Tab
+        const Qt::Key qt = key == WinScreenKey::Space      ? Qt::Key_Space
+                           : key == WinScreenKey::Return   ? Qt::Key_Return
+                           : key == WinScreenKey::Tab      ? Qt::Key_Tab
                            : key == WinScreenKey::ShiftTab ? Qt::Key_Backtab
-                                                         : Qt::Key_Escape;
+                                                           : Qt::Key_Escape;
         const Qt::KeyboardModifiers modifiers = key == WinScreenKey::ShiftTab ? Qt::ShiftModifier : Qt::NoModifier;
         QWidget* focus = QApplication::focusWidget();
         sendKey(focus && splash()->isAncestorOf(focus) ? focus : splash(), qt, modifiers, false);
@@ -210,8 +211,7 @@ public:
     PanelReading readPanel(board::Panel panel)
     {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(panelWidget(panel));
-        return {read->text(QAccessible::Name).toStdString(), read->state().checked != 0,
-                read->state().focused != 0};
+        return {read->text(QAccessible::Name).toStdString(), read->state().checked != 0, read->state().focused != 0};
     }
 
     platform::qt::MainWindow& mainWindow() { return game_->runtime.mainWindow(); }
@@ -230,7 +230,8 @@ private:
     }
     QWidget* splash()
     {
-        return mainWindow().findChild<QWidget*>(platform::qt::toQString(windows::kFrmSplashName), Qt::FindDirectChildrenOnly);
+        return mainWindow().findChild<QWidget*>(platform::qt::toQString(windows::kFrmSplashName),
+                                                Qt::FindDirectChildrenOnly);
     }
 
     WinScreenKind kind_;

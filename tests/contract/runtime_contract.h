@@ -174,8 +174,9 @@ TYPED_TEST_P(RuntimeContract, LayerTakesTheInputOfWhatItCovers)
         WinScreenKey key;
         std::string_view focusAfter;
     };
-    for (const Step step : {Step{WinScreenKey::Tab, windows::kCommand2Name}, Step{WinScreenKey::Tab, windows::kCommand1Name},
-                            Step{WinScreenKey::ShiftTab, windows::kCommand2Name}}) {
+    for (const Step step :
+         {Step{WinScreenKey::Tab, windows::kCommand2Name}, Step{WinScreenKey::Tab, windows::kCommand1Name},
+          Step{WinScreenKey::ShiftTab, windows::kCommand2Name}}) {
         this->game.pressOnWinScreen(step.key);
         EXPECT_TRUE(this->game.runUntil([this, step] { return this->game.winScreenFocus() == step.focusAfter; }))
             << "the keyboard is on '" << this->game.winScreenFocus() << "', not on " << step.focusAfter;
@@ -233,7 +234,10 @@ TYPED_TEST_P(RuntimeContract, EachOperationOnTheWinScreenLoadsItFirst)
     };
     const std::array operations{
         Operation{"frame", [](platform::Runtime& runtime) { runtime.frame(Form::frmSplash); }},
-        Operation{"setFrame", [](platform::Runtime& runtime) { runtime.setFrame(Form::frmSplash, {0, 0, 4845, 4755}); }},
+        Operation{"setFrame",
+                  [](platform::Runtime& runtime) {
+                      runtime.setFrame(Form::frmSplash, {0, 0, 4845, 4755});
+                  }},
         Operation{"setEnabled", [](platform::Runtime& runtime) { runtime.setEnabled(Form::frmSplash, true); }},
         Operation{"show", [](platform::Runtime& runtime) { runtime.show(Form::frmSplash); }},
         Operation{"setFocus", [](platform::Runtime& runtime) { runtime.setFocus(Form::frmSplash); }},
@@ -303,7 +307,8 @@ TYPED_TEST_P(RuntimeContract, EveryWayOutEndsTheProgramOnce)
     };
     const std::array ways{
         WayOut{"File > Quit", [](TypeParam& game) { game.chooseMenuItem("Quit"); }, false},
-        WayOut{"Quit on the win screen", [](TypeParam& game) { game.clickWinScreenButton(windows::kCommand2Name); }, true},
+        WayOut{"Quit on the win screen", [](TypeParam& game) { game.clickWinScreenButton(windows::kCommand2Name); },
+               true},
         WayOut{"closing the main window", [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, false},
         WayOut{"closing the main window under the win screen",
                [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, true},
@@ -328,8 +333,7 @@ TYPED_TEST_P(RuntimeContract, PanelsReadAsCheckBoxesNamedByPlace)
 {
     this->game.start(kNext);
     for (const board::Panel panel : {1, 7, 22, 25}) {
-        const PanelReading expected{windows::panelName(panel), kNext.colour(panel) == board::Colour::Red,
-                                    panel == 1};
+        const PanelReading expected{windows::panelName(panel), kNext.colour(panel) == board::Colour::Red, panel == 1};
         EXPECT_EQ(this->game.readPanel(panel), expected) << "Picture" << panel;
     }
 }
@@ -347,9 +351,9 @@ TYPED_TEST_P(RuntimeContract, KeysFollowOneRule)
     this->game.press({Key::Right});
     this->game.press({Key::Down});
     EXPECT_TRUE(this->game.readPanel(6).focused);
-    for (const windows::KeyPress ignored : {windows::KeyPress{Key::Space, true}, windows::KeyPress{Key::Return, true},
-                                            windows::KeyPress{Key::Space, false, true},
-                                            windows::KeyPress{Key::Return, false, false, true}}) {
+    for (const windows::KeyPress ignored :
+         {windows::KeyPress{Key::Space, true}, windows::KeyPress{Key::Return, true},
+          windows::KeyPress{Key::Space, false, true}, windows::KeyPress{Key::Return, false, false, true}}) {
         this->game.press(ignored);
         EXPECT_EQ(rowsOf(this->game.form1().board()), rowsOf(kNext));
     }
@@ -363,8 +367,7 @@ REGISTER_TYPED_TEST_SUITE_P(RuntimeContract, LaysOutPanelsAndWinScreenInTwips,
                             WinCoversTheMovedMainWindowWithTheNextBoardBehind,
                             PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBack,
                             DealThatComesOutSolvedWinsWithoutAClick, WinWhileTheWinScreenShowsDealsBehindIt,
-                            WinScreenAnswersSpaceOnly,
-                            LayerTakesTheInputOfWhatItCovers,
+                            WinScreenAnswersSpaceOnly, LayerTakesTheInputOfWhatItCovers,
                             ClosingTheWinScreenThroughTheWindowSystemHidesItUntilTheNextWin,
                             EnablingTheRunningTimerKeepsItsRhythm, NoTickAfterTheProgramEnds,
                             EachOperationOnTheWinScreenLoadsItFirst, MenuItemsRunTheirHandlers,

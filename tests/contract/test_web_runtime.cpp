@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "contract/runtime_contract.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/web_runtime.h"
-#include "contract/runtime_contract.h"
 
 using namespace fixtures;
 using platform::PixelRect;
@@ -39,10 +39,10 @@ EM_JS(int, elementExists, (const char* selector), { return document.querySelecto
 // client area of the window that holds it; left, top, width, height.
 EM_JS(void, readPlace, (const char* selector, int inside, int* place), {
     var element = document.querySelector(UTF8ToString(selector));
-    var values = [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+    var values = [ element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight ];
     if (!inside) {
         var box = element.getBoundingClientRect();
-        values = [box.left, box.top, box.width, box.height];
+        values = [ box.left, box.top, box.width, box.height ];
     }
     for (var i = 0; i < 4; ++i)
         HEAP32[(place >> 2) + i] = Math.round(values[i]);
@@ -55,20 +55,19 @@ EM_JS(int, focusIn, (const char* selector), {
 EM_JS(void, focusedIn, (const char* selector, char* into, int size), {
     var within = document.querySelector(UTF8ToString(selector));
     var focus = document.activeElement;
-    stringToUTF8(within && within.contains(focus) && focus !== within ? focus.id : "", into, size);
+    stringToUTF8(within && within.contains(focus)&& focus != = within ? focus.id : "", into, size);
 });
 // The element's text as shown, its line breaks as '\n'.
-EM_JS(void, readText, (const char* selector, char* into, int size), {
-    stringToUTF8(document.querySelector(UTF8ToString(selector)).innerText, into, size);
-});
+EM_JS(void, readText, (const char* selector, char* into, int size),
+      { stringToUTF8(document.querySelector(UTF8ToString(selector)).innerText, into, size); });
 // Menu `index` of the menu bar as shown, "File: New Game - Quit"; false past the last.
 EM_JS(int, readMenu, (int index, char* into, int size), {
     var menu = document.querySelectorAll('.menu')[index];
     if (!menu)
         return 0;
-    var items = Array.prototype.map.call(menu.querySelectorAll('.menu-item, .separator'), function (item) {
-        return item.classList.contains('separator') ? '-' : item.textContent;
-    });
+    var items = Array.prototype.map.call(
+        menu.querySelectorAll('.menu-item, .separator'),
+        function(item) { return item.classList.contains('separator') ? '-' : item.textContent; });
     stringToUTF8(menu.querySelector('.menu-caption').textContent + ': ' + items.join(' '), into, size);
     return 1;
 });
@@ -79,28 +78,26 @@ EM_JS(void, readAttribute, (const char* selector, const char* name, char* into, 
 EM_JS(void, menuOf, (const char* caption, char* into, int size), {
     var text = UTF8ToString(caption);
     var menus = Array.prototype.slice.call(document.querySelectorAll('.menu'));
-    var index = menus.findIndex(function (menu) {
-        return Array.prototype.some.call(menu.querySelectorAll('.menu-item'), function (item) {
-            return item.textContent === text;
-        });
+    var index = menus.findIndex(function(menu) {
+        return Array.prototype.some.call(
+            menu.querySelectorAll('.menu-item'), function(item) { return item.textContent == = text; });
     });
     stringToUTF8('.menu:nth-child(' + (index + 1) + ') .menu-caption', into, size);
 });
 EM_JS(void, markItem, (const char* caption), {
     var text = UTF8ToString(caption);
-    document.querySelectorAll('.menu-item').forEach(function (item) {
-        item.toggleAttribute('data-chosen', item.textContent === text);
+    document.querySelectorAll('.menu-item').forEach(function(item) {
+        item.toggleAttribute('data-chosen', item.textContent == = text);
     });
 });
 // The page's words once the game has ended; those seen before are marked, so that
 // only a new ending counts.
-EM_JS(void, markEndingsSeen, (), {
-    document.querySelectorAll('.ended').forEach(function (said) { said.dataset.seen = 'yes'; });
-});
+EM_JS(void, markEndingsSeen, (),
+      { document.querySelectorAll('.ended').forEach(function(said) { said.dataset.seen = 'yes'; }); });
 // Takes a test's game off the page, as a new page would start without it.
 EM_JS(void, clearPage, (), {
     document.getElementById('desktop').textContent = "";
-    document.querySelectorAll('dialog').forEach(function (box) { box.remove(); });
+    document.querySelectorAll('dialog').forEach(function(box) { box.remove(); });
     PF.menus = [];
     PF.panels = {};
     PF.places = {};
@@ -139,7 +136,8 @@ std::string panelSelector(board::Panel panel)
 std::string domKey(windows::KeyPress::Key key)
 {
     const auto& keys = platform::web::kDomKeys;
-    const auto* found = std::find_if(keys.begin(), keys.end(), [key](const platform::web::DomKey& dom) { return dom.key == key; });
+    const auto* found =
+        std::find_if(keys.begin(), keys.end(), [key](const platform::web::DomKey& dom) { return dom.key == key; });
     return std::string(found == keys.end() ? "a" : found->name);
 }
 
@@ -174,10 +172,14 @@ public:
     void click(board::Panel panel) { clickMiddleOf(panelSelector(panel)); }
     void press(windows::KeyPress key)
     {
-        keyPress(domKey(key.key).c_str(), (key.alt ? 1 : 0) | (key.control ? 2 : 0) | (key.logo ? 4 : 0), key.repeat ? 1 : 0);
+        keyPress(domKey(key.key).c_str(), (key.alt ? 1 : 0) | (key.control ? 2 : 0) | (key.logo ? 4 : 0),
+                 key.repeat ? 1 : 0);
     }
     // To the menu bar's last caption, from where Tab goes to the grid.
-    void moveFocusOutOfTheGrid() { emscripten_run_script("document.querySelector('.menu:last-child .menu-caption').focus()"); }
+    void moveFocusOutOfTheGrid()
+    {
+        emscripten_run_script("document.querySelector('.menu:last-child .menu-caption').focus()");
+    }
     void chooseMenuItem(std::string_view caption)
     {
         const std::string text(caption);
@@ -197,7 +199,8 @@ public:
         return shown;
     }
     // A page's script cannot wait for a box: it is open once `open` returns.
-    void duringMessageBox(const std::function<void()>& open, const std::function<void(const MessageBoxReading&)>& meanwhile)
+    void duringMessageBox(const std::function<void()>& open,
+                          const std::function<void(const MessageBoxReading&)>& meanwhile)
     {
         open();
         ASSERT_TRUE(runUntil([] { return elementShown("dialog[open]") != 0; })) << "no message box";
@@ -227,7 +230,8 @@ public:
     {
         markEndingsSeen();
         act();
-        for (const double begin = emscripten_get_now(); emscripten_get_now() - begin < milliseconds; emscripten_sleep(1)) {
+        for (const double begin = emscripten_get_now(); emscripten_get_now() - begin < milliseconds;
+             emscripten_sleep(1)) {
             if (elementExists(".ended:not([data-seen])"))
                 return 0;
         }
@@ -261,8 +265,8 @@ public:
     }
     void pressOnWinScreen(WinScreenKey key)
     {
-        keyPress(key == WinScreenKey::Space    ? " "
-                 : key == WinScreenKey::Return ? "Enter"
+        keyPress(key == WinScreenKey::Space                                  ? " "
+                 : key == WinScreenKey::Return                               ? "Enter"
                  : key == WinScreenKey::Tab || key == WinScreenKey::ShiftTab ? "Tab"
                                                                              : "Escape",
                  key == WinScreenKey::ShiftTab ? kShift : 0, 0);

@@ -5,8 +5,8 @@
 // technology reads of its windows.
 
 #include <gtest/gtest.h>
-#include <windows.h>
 #include <oleacc.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <functional>
@@ -212,7 +212,8 @@ public:
         return shown;
     }
     // The box runs its own message loop until it is closed: `meanwhile` runs in that loop.
-    void duringMessageBox(const std::function<void()>& open, const std::function<void(const MessageBoxReading&)>& meanwhile)
+    void duringMessageBox(const std::function<void()>& open,
+                          const std::function<void(const MessageBoxReading&)>& meanwhile)
     {
         bool shown = false;
         whileBoxShows = [&](HWND box) {
@@ -279,8 +280,8 @@ public:
         std::copy(std::begin(state), std::end(state), std::begin(held));
         held[VK_SHIFT] = key == WinScreenKey::ShiftTab ? 0x80 : 0;
         SetKeyboardState(held);
-        const WPARAM code = key == WinScreenKey::Space    ? VK_SPACE
-                            : key == WinScreenKey::Return ? VK_RETURN
+        const WPARAM code = key == WinScreenKey::Space                                  ? VK_SPACE
+                            : key == WinScreenKey::Return                               ? VK_RETURN
                             : key == WinScreenKey::Tab || key == WinScreenKey::ShiftTab ? VK_TAB
                                                                                         : VK_ESCAPE;
         PostMessageW(GetFocus(), WM_KEYDOWN, code, 1);

@@ -57,8 +57,8 @@ inline QRect gridOf(QRect client, int scale)
 
 inline QPoint cellCentre(QRect grid, int row, int column, int scale)
 {
-    return grid.topLeft() + QPoint(scale * (kPanelPitchX * column + kPanelPitchX / 2),
-                                   scale * (kPanelPitchY * row + kPanelPitchY / 2));
+    return grid.topLeft() +
+           QPoint(scale * (kPanelPitchX * column + kPanelPitchX / 2), scale * (kPanelPitchY * row + kPanelPitchY / 2));
 }
 
 inline SeenBoard readBoard(const QImage& screen, QRect grid, int scale)

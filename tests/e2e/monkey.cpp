@@ -338,7 +338,8 @@ int main(int argc, char* argv[])
     }
     Monkey monkey(*desktop, QString::fromLocal8Bit(argv[1]), seed);
     const bool passed = monkey.play(std::atoi(argv[2]));
-    std::printf("monkey: %s: %d actions, %d boards checked against the clicks, %d starts of the game, %d wins, seed %u\n",
-                passed ? "passed" : "FAILED", monkey.actions(), monkey.boardsChecked(), monkey.starts(), monkey.wins(), seed);
+    std::printf(
+        "monkey: %s: %d actions, %d boards checked against the clicks, %d starts of the game, %d wins, seed %u\n",
+        passed ? "passed" : "FAILED", monkey.actions(), monkey.boardsChecked(), monkey.starts(), monkey.wins(), seed);
     return passed ? 0 : 1;
 }

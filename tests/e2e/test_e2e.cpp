@@ -23,7 +23,6 @@ using panels::Cells;
 
 namespace {
 
-
 // How long to wait for the screen to show what an action should bring. Generous:
 // a busy machine is slow to repaint, and a wait that succeeds returns at once.
 constexpr int kPatience = 5000;
@@ -151,7 +150,8 @@ void EndToEndTest::init()
             return main_ != 0;
         },
         10000);
-    QVERIFY2(shown, qPrintable(QStringLiteral("no window titled '" PANELFLIP_TITLE "' within 10 s; the game %1 and has %2 window(s)")
+    QVERIFY2(shown, qPrintable(QStringLiteral("no window titled '" PANELFLIP_TITLE
+                                              "' within 10 s; the game %1 and has %2 window(s)")
                                    .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
                                    .arg(desktop_->windowsOf(game_->processId()).size())));
     // The first paint: every cell red or one other colour, and the outline drawn. A
@@ -160,8 +160,8 @@ void EndToEndTest::init()
         const SeenBoard board = readBoard();
         const QRgb outline = screen_.pixel(grid().topLeft());
         const QRgb black = qRgb(0, 0, 0);
-        return board.others.size() == 1 && !board.others.contains(black) && outline != black &&
-               !isRed(outline) && !board.others.contains(outline);
+        return board.others.size() == 1 && !board.others.contains(black) && outline != black && !isRed(outline) &&
+               !board.others.contains(outline);
     };
     // As long as for the window itself: the first window of a desktop session can be slow.
     QVERIFY2(waitFor(painted, 10000), "the grid was not painted");
@@ -407,7 +407,10 @@ void EndToEndTest::checkWinScreenStays(WindowId splash)
     };
     using Disturbance = std::pair<const char*, std::function<void()>>;
     const std::array disturbances{
-        Disturbance{"a click on the bare desktop", [&] { desktop_->click({frame.left() - 1, titleBar.y()}); }},
+        Disturbance{"a click on the bare desktop",
+                    [&] {
+                        desktop_->click({frame.left() - 1, titleBar.y()});
+                    }},
         Disturbance{"a click on the main window's title bar", [&] { desktop_->click(titleBar); }},
         Disturbance{"another program taking the keyboard", anotherProgramTakesTheKeyboard},
     };
@@ -496,7 +499,8 @@ void EndToEndTest::windowShowsTheGridBelowTheMenuBar()
     QVERIFY2(!isRed(outline) && !board.others.contains(outline), qPrintable(colourName(outline)));
     for (const QPoint point : onOutline)
         QCOMPARE(colourName(screen_.pixel(point)), colourName(outline));
-    QVERIFY2(screen_.pixel(area.topLeft() + QPoint(px(20), -1)) != outline, "the grid does not start under the menu bar");
+    QVERIFY2(screen_.pixel(area.topLeft() + QPoint(px(20), -1)) != outline,
+             "the grid does not start under the menu bar");
     saveScreenshot(QStringLiteral("main-window.png"), desktop_->frameRect(main_));
 }
 
@@ -628,8 +632,9 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     const QRect client = desktop_->clientRect(main_);
     const QPoint titleBar(frame.center().x(), (frame.top() + client.top()) / 2);
     desktop_->drag(titleBar, titleBar + QPoint(70, 45));
-    QVERIFY2(waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
-             "the window did not move");
+    QVERIFY2(
+        waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
+        "the window did not move");
     const WindowId second = solveAndWin();
     QVERIFY2(second, "no second win screen");
     checkCoversMainWindow(second);

@@ -68,7 +68,9 @@ void settle()
 
 }  // namespace
 
-XDesktop::XDesktop(std::unique_ptr<Connection>&& connection) : x_(std::move(connection)) {}
+XDesktop::XDesktop(std::unique_ptr<Connection>&& connection) : x_(std::move(connection))
+{
+}
 XDesktop::~XDesktop() = default;
 
 std::unique_ptr<XDesktop> XDesktop::open(QString* error)
@@ -134,8 +136,8 @@ QString XDesktop::title(WindowId window)
     unsigned char* data = nullptr;
     QString text;
     const Atom utf8 = XInternAtom(x_->display, "UTF8_STRING", False);
-    if (XGetWindowProperty(x_->display, window, XInternAtom(x_->display, "_NET_WM_NAME", False), 0, 1024, False,
-                           utf8, &actualType, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(x_->display, window, XInternAtom(x_->display, "_NET_WM_NAME", False), 0, 1024, False, utf8,
+                           &actualType, &format, &count, &after, &data) == Success &&
         data) {
         text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
         XFree(data);
@@ -225,8 +227,9 @@ QImage XDesktop::grab(QRect area)
         auto* line = reinterpret_cast<QRgb*>(screen.scanLine(y));
         for (int x = 0; x < area.width(); ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            line[x] = qRgb(static_cast<int>((pixel & image->red_mask) >> 16),
-                           static_cast<int>((pixel & image->green_mask) >> 8), static_cast<int>(pixel & image->blue_mask));
+            line[x] =
+                qRgb(static_cast<int>((pixel & image->red_mask) >> 16),
+                     static_cast<int>((pixel & image->green_mask) >> 8), static_cast<int>(pixel & image->blue_mask));
         }
     }
     XDestroyImage(image);
@@ -366,8 +369,9 @@ bool XDesktop::answersPing(WindowId window, int milliseconds)
 WindowId XDesktop::openOtherWindow(QRect area)
 {
     Display* display = x_->display;
-    const Window window = XCreateSimpleWindow(display, x_->root, area.x(), area.y(), static_cast<unsigned>(area.width()),
-                                              static_cast<unsigned>(area.height()), 0, 0, 0x336699);
+    const Window window =
+        XCreateSimpleWindow(display, x_->root, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                            static_cast<unsigned>(area.height()), 0, 0, 0x336699);
     XStoreName(display, window, "another program");
     XMapRaised(display, window);
     XSync(display, False);

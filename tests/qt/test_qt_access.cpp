@@ -1,9 +1,9 @@
 // Keyboard play and assistive technology on the Qt back end, offscreen.
 
 #include <QAccessible>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -74,8 +74,8 @@ void QtAccessTest::arrowsMoveTheFocusInScreenOrder_data()
     QTest::newRow("none") << QList<Qt::Key>{} << 1 << 1;
     QTest::newRow("stops at the top left") << QList<Qt::Key>{Qt::Key_Up, Qt::Key_Left} << 1 << 1;
     QTest::newRow("into the fifth column")
-        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
-        << 2 << 5;
+        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down} << 2
+        << 5;
     QTest::newRow("Tab stays in the grid") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab} << 2 << 1;
 }
 

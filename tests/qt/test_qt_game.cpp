@@ -197,12 +197,14 @@ void QtGameTest::helpBoxesAreModalWithOkOnly_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("instructions") << "mnuInstr" << "Instructions"
+    QTest::newRow("instructions") << "mnuInstr"
+                                  << "Instructions"
                                   << "The objective of the game is to turn all the panels to either the\n"
                                      " 'on' or 'off' position.\n\n"
                                      "When you click on a panel, that panel and all panels\n"
                                      "surrounding it change their state.";
-    QTest::newRow("about") << "mnuAbout" << "About" << QString::fromUtf8(windows::kAboutText.data()).replace('\r', '\n');
+    QTest::newRow("about") << "mnuAbout"
+                           << "About" << QString::fromUtf8(windows::kAboutText.data()).replace('\r', '\n');
 }
 
 void QtGameTest::helpBoxesAreModalWithOkOnly()

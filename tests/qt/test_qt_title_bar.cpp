@@ -81,10 +81,10 @@ void QtTitleBarTest::buttonsActWhenLetGoOverThem_data()
     QTest::addColumn<bool>("minimized");
     QTest::newRow("close") << QStyle::SC_TitleBarCloseButton << QStyle::SC_TitleBarCloseButton << true << false;
     QTest::newRow("minimize") << QStyle::SC_TitleBarMinButton << QStyle::SC_TitleBarMinButton << false << true;
-    QTest::newRow("close, let go over the title") << QStyle::SC_TitleBarCloseButton << QStyle::SC_TitleBarLabel << false
-                                                  << false;
-    QTest::newRow("minimize, let go over close") << QStyle::SC_TitleBarMinButton << QStyle::SC_TitleBarCloseButton
-                                                 << false << false;
+    QTest::newRow("close, let go over the title")
+        << QStyle::SC_TitleBarCloseButton << QStyle::SC_TitleBarLabel << false << false;
+    QTest::newRow("minimize, let go over close")
+        << QStyle::SC_TitleBarMinButton << QStyle::SC_TitleBarCloseButton << false << false;
 }
 
 void QtTitleBarTest::buttonsActWhenLetGoOverThem()

@@ -74,8 +74,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
         game.playAgain();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         expected = game.form1.board();
-        return splash.isNull() && visibleWindows() == QWidgetList{&game.mainWindow()} &&
-               holdsGameColoursOnly(expected);
+        return splash.isNull() && visibleWindows() == QWidgetList{&game.mainWindow()} && holdsGameColoursOnly(expected);
     };
 
     for (int click = 1; click <= kClicks; ++click) {
@@ -92,7 +91,9 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
         }
         QVERIFY2(game.form1.board() == expected,
                  qPrintable(QStringLiteral("click %1 on Picture%2: %3, expected %4")
-                                .arg(click).arg(panel).arg(boardText(game.form1.board()), boardText(expected))));
+                                .arg(click)
+                                .arg(panel)
+                                .arg(boardText(game.form1.board()), boardText(expected))));
 
         if (click % kClicksBetweenDeals == 0) {
             game.action("mnuNew")->trigger();
@@ -116,9 +117,7 @@ void SoakTest::longGameKeepsTheRulesTheWindowsAndTheMemory()
             game.runtime.script(uniformBoard(Colour::ButtonFace));
             game.form1.mnuNew_Click();
             bool sawWin = false;
-            whenBoxOpens([&](QMessageBox*) {
-                sawWin = game.waitForWinScreen();
-            });
+            whenBoxOpens([&](QMessageBox*) { sawWin = game.waitForWinScreen(); });
             game.action("mnuAbout")->trigger();
             QVERIFY2(sawWin, "no win while the About box was open");
             ++wins;

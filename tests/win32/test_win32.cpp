@@ -2,8 +2,8 @@
 // sees them, driven with the messages a person's input would send.
 
 #include <gtest/gtest.h>
-#include <windows.h>
 #include <oleacc.h>
+#include <windows.h>
 
 #include <initializer_list>
 #include <span>
@@ -122,7 +122,8 @@ TEST_P(PanelsToAssistiveTechnology, AreCheckBoxesWhoseActionClicks)
     game.handleWaitingEvents();
     const std::span<const board::Panel> set = board::toggleSet(tested);
     std::vector<HWND> toggled(set.size());
-    std::ranges::transform(set, toggled.begin(), [this](board::Panel each) { return GetDlgItem(game.mainWindow(), each); });
+    std::ranges::transform(set, toggled.begin(),
+                           [this](board::Panel each) { return GetDlgItem(game.mainWindow(), each); });
     EXPECT_EQ(Listener::windowsOf(EVENT_OBJECT_STATECHANGE), toggled);
 }
 

@@ -163,9 +163,10 @@ TEST(WinPicture, LooksTheSameAtTwiceTheSize)
                 !near(small.at(x, y + 1), seen))
                 continue;
             const auto mean = [&](std::uint8_t Rgb::*channel) {
-                return static_cast<std::uint8_t>((large.at(2 * x, 2 * y).*channel + large.at(2 * x + 1, 2 * y).*channel +
-                                                  large.at(2 * x, 2 * y + 1).*channel +
-                                                  large.at(2 * x + 1, 2 * y + 1).*channel + 2) / 4);
+                return static_cast<std::uint8_t>(
+                    (large.at(2 * x, 2 * y).*channel + large.at(2 * x + 1, 2 * y).*channel +
+                     large.at(2 * x, 2 * y + 1).*channel + large.at(2 * x + 1, 2 * y + 1).*channel + 2) /
+                    4);
             };
             ++compared;
             if (!near(Rgb{mean(&Rgb::red), mean(&Rgb::green), mean(&Rgb::blue)}, seen))

@@ -21,8 +21,9 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-const Calls kWinSequence{"load frmSplash", "frame Form1", "setFrame frmSplash 1500,3000 4905x5160",
-                         "setEnabled frmSplash true", "show frmSplash", "rnd x25"};
+const Calls kWinSequence{
+    "load frmSplash", "frame Form1", "setFrame frmSplash 1500,3000 4905x5160", "setEnabled frmSplash true",
+    "show frmSplash", "rnd x25"};
 
 // A Form1 with a fake platform; `deal` gives it a board through the real deal and clears the log.
 struct Form1Test : testing::Test {
@@ -122,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {5, 5},
                  {"cursor 1 to 5", "cursor 5 to 9", "cursor 9 to 13", "cursor 13 to 17", "cursor 17 to 18",
                   "cursor 18 to 19", "cursor 19 to 20", "cursor 20 to 25"}},
-        KeysCase{"BackFromTheFifthColumn", {GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Right,
-                                            GridKey::Left, GridKey::Up},
+        KeysCase{"BackFromTheFifthColumn",
+                 {GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Left, GridKey::Up},
                  {1, 4},
                  {"cursor 1 to 2", "cursor 2 to 3", "cursor 3 to 4", "cursor 4 to 21", "cursor 21 to 4"}}),
     [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
@@ -134,8 +135,8 @@ TEST_F(Form1Test, ClickKeyClicksThePanelUnderTheCursor)
 {
     const Board start = boardFromRows({"R.R..", ".RR.R", "....R", "RRR..", "R...R"});
     deal(start);
-    for (const GridKey key : {GridKey::Down, GridKey::Down, GridKey::Right, GridKey::Right, GridKey::Right,
-                              GridKey::Right})
+    for (const GridKey key :
+         {GridKey::Down, GridKey::Down, GridKey::Right, GridKey::Right, GridKey::Right, GridKey::Right})
         form1.Grid_KeyDown(key);
     runtime.forget();
     runtime.timerEnabled = false;
@@ -170,19 +171,19 @@ TEST_P(KeyRule, SaysWhichPressesAreTheGrids)
 }
 
 using Key = windows::KeyPress::Key;
-INSTANTIATE_TEST_SUITE_P(
-    Keyboard, KeyRule,
-    testing::Values(KeyRuleCase{"SpaceClicks", {Key::Space}, GridKey::Click},
-                    KeyRuleCase{"ReturnClicks", {Key::Return}, GridKey::Click},
-                    KeyRuleCase{"HeldSpaceClicksOnce", {Key::Space, true}, std::nullopt},
-                    KeyRuleCase{"HeldReturnClicksOnce", {Key::Return, true}, std::nullopt},
-                    KeyRuleCase{"HeldArrowKeepsMoving", {Key::Right, true}, GridKey::Right},
-                    KeyRuleCase{"TabShowsTheCursor", {Key::Tab}, GridKey::Tab},
-                    KeyRuleCase{"CtrlSpaceIsNot", {Key::Space, false, true}, std::nullopt},
-                    KeyRuleCase{"AltSpaceIsNot", {Key::Space, false, false, true}, std::nullopt},
-                    KeyRuleCase{"LogoArrowIsNot", {Key::Left, false, false, false, true}, std::nullopt},
-                    KeyRuleCase{"OtherKeysAreNot", {Key::Other}, std::nullopt}),
-    [](const testing::TestParamInfo<KeyRuleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyRule,
+                         testing::Values(KeyRuleCase{"SpaceClicks", {Key::Space}, GridKey::Click},
+                                         KeyRuleCase{"ReturnClicks", {Key::Return}, GridKey::Click},
+                                         KeyRuleCase{"HeldSpaceClicksOnce", {Key::Space, true}, std::nullopt},
+                                         KeyRuleCase{"HeldReturnClicksOnce", {Key::Return, true}, std::nullopt},
+                                         KeyRuleCase{"HeldArrowKeepsMoving", {Key::Right, true}, GridKey::Right},
+                                         KeyRuleCase{"TabShowsTheCursor", {Key::Tab}, GridKey::Tab},
+                                         KeyRuleCase{"CtrlSpaceIsNot", {Key::Space, false, true}, std::nullopt},
+                                         KeyRuleCase{"AltSpaceIsNot", {Key::Space, false, false, true}, std::nullopt},
+                                         KeyRuleCase{
+                                             "LogoArrowIsNot", {Key::Left, false, false, false, true}, std::nullopt},
+                                         KeyRuleCase{"OtherKeysAreNot", {Key::Other}, std::nullopt}),
+                         [](const testing::TestParamInfo<KeyRuleCase>& info) { return std::string(info.param.name); });
 
 const windows::DesktopColours kScheme{{240, 240, 240}, {20, 20, 20}, {0, 0, 0}, {0, 120, 215}};
 
@@ -230,13 +231,12 @@ TEST_P(GridLines, StandOutFromBothPanelColours)
     EXPECT_GE(windows::contrastRatio(line, {255, 0, 0}), windows::kGridLineContrast);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, GridLines,
-    testing::Values(SchemeCase{"WindowsDefault", {240, 240, 240}, {160, 160, 160}, {0, 0, 0}},
-                    SchemeCase{"HighContrastBlack", {0, 0, 0}, {128, 128, 128}, {255, 255, 255}},
-                    SchemeCase{"HighContrastWhite", {255, 255, 255}, {128, 128, 128}, {0, 0, 0}},
-                    SchemeCase{"TextTooFaint", {240, 240, 240}, {200, 200, 200}, {90, 90, 90}}),
-    [](const testing::TestParamInfo<SchemeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Schemes, GridLines,
+                         testing::Values(SchemeCase{"WindowsDefault", {240, 240, 240}, {160, 160, 160}, {0, 0, 0}},
+                                         SchemeCase{"HighContrastBlack", {0, 0, 0}, {128, 128, 128}, {255, 255, 255}},
+                                         SchemeCase{"HighContrastWhite", {255, 255, 255}, {128, 128, 128}, {0, 0, 0}},
+                                         SchemeCase{"TextTooFaint", {240, 240, 240}, {200, 200, 200}, {90, 90, 90}}),
+                         [](const testing::TestParamInfo<SchemeCase>& info) { return std::string(info.param.name); });
 
 TEST(GridLineColour, KeepsTheShadowWhereItStandsOutAlready)
 {
@@ -360,12 +360,11 @@ TEST_P(WinScreenFrame, CoversTheMainWindowWithBothButtonsWhole)
     EXPECT_EQ(runtime.calls[2], "setFrame frmSplash " + GetParam().splash);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WinSequence, WinScreenFrame,
-    testing::Values(FrameCase{"WithTitleBar", {1500, 3000, 4905, 5160}, "1500,3000 4905x5160"},
-                    FrameCase{"NoWindowManager", {0, 0, 4815, 4500}, "0,0 4815x4695"},
-                    FrameCase{"JustTallEnough", {45, 60, 4815, 4695}, "45,60 4815x4695"}),
-    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WinSequence, WinScreenFrame,
+                         testing::Values(FrameCase{"WithTitleBar", {1500, 3000, 4905, 5160}, "1500,3000 4905x5160"},
+                                         FrameCase{"NoWindowManager", {0, 0, 4815, 4500}, "0,0 4815x4695"},
+                                         FrameCase{"JustTallEnough", {45, 60, 4815, 4695}, "45,60 4815x4695"}),
+                         [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Test, OneTickWinsTwiceWhenTheNewDealIsAllRed)
 {
