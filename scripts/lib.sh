@@ -33,7 +33,7 @@ x_packages=(xvfb xauth openbox x11-utils)
 e2e_packages=(libx11-dev libxtst-dev dbus at-spi2-core python3-pyatspi)
 # Wayland desktops for the end-to-end test: GNOME's and KDE's compositors, weston and sway, with Xwayland.
 wayland_packages=(mutter kwin-wayland weston sway swaybg xwayland qt6-wayland)
-analysis_packages=(clang-tidy cppcheck)
+analysis_packages=(clang-tidy cppcheck clang-format)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
 # The game in WebAssembly, Node to test its core in, the three browser engines to

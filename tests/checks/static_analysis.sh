@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Static analysis of the project's own sources. Usage: static_analysis.sh clang-tidy|cppcheck SOURCE_DIR BUILD_DIR
+# Static analysis of the project's own sources, and their layout.
+# Usage: static_analysis.sh clang-tidy|cppcheck|clang-format SOURCE_DIR BUILD_DIR
 # Either reports nothing and passes, or prints its findings and fails.
 source "$(dirname "$0")/check.sh"
 set -u
@@ -23,6 +24,11 @@ cppcheck)
         --library=tests/checks/googletest_typed.cfg --library=tests/checks/emscripten_js.cfg \
         --enable=warning,style,performance,portability --inline-suppr --suppress=missingIncludeSystem \
         '--suppress=unusedStructMember:tests/*/test_*.cpp' -I . $sources 2>&1)
+    ;;
+clang-format)
+    # Every source file laid out as .clang-format says.
+    findings=$( (git ls-files '*.cpp' '*.h' 2>/dev/null || find board windows platform tests bench -name '*.cpp' -o -name '*.h') |
+        xargs clang-format --dry-run 2>&1)
     ;;
 *)
     echo "unknown tool $tool" >&2
