@@ -15,7 +15,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
-import {cross, decodePng, panelCentre, readBoard, side, solve} from './screen.mjs';
+import {cross, decodePng, panelCentre, readBoard, side, solveAndWin as solveToWin} from './screen.mjs';
 
 const engine = process.env.BROWSER_ENGINE;
 const gameFile = process.env.PAGE_HTML;
@@ -125,26 +125,9 @@ async function newGame(tab) {
     await clickOn(tab, '.menu-item', 'New Game');
 }
 
-// Deals until the board can be solved, plays all but the last click, then the last.
-async function solveAndWin(tab, click) {
-    for (let deal = 0; deal < 40; ++deal) {
-        const board = await look(tab);
-        const clicks = solve(board.red);
-        if (clicks !== null && clicks !== 0) {
-            const cells = [...Array(side * side).keys()].filter((cell) => clicks & (1 << cell));
-            let expected = board.red;
-            for (const cell of cells.slice(0, -1)) {
-                await click(cell);
-                expected ^= cross(Math.floor(cell / side), cell % side);
-            }
-            await waitForBoard(tab, expected, 'the clicks before the last did not show');
-            await click(cells.at(-1));
-            return;
-        }
-        await newGame(tab);
-        await waitFor(async () => (await look(tab)).red !== board.red, 'New Game dealt the same board');
-    }
-    assert.fail('no board that can be solved in 40 deals');
+// Plays the board to a win with `click(cell)`, dealing again until it can be solved.
+function solveAndWin(tab, click) {
+    return solveToWin({look: () => look(tab), click, newGame: () => newGame(tab), waitFor});
 }
 
 async function assertRoles(tab, asked, what) {

@@ -9,7 +9,7 @@ import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 import {launchChromium} from './browser.mjs';
-import {cross, decodePng, panelCentre as centreIn, readBoard, side, solve} from './screen.mjs';
+import {cross, decodePng, panelCentre as centreIn, readBoard, side, solveAndWin as solveToWin} from './screen.mjs';
 
 const gameFile = process.env.PAGE_HTML;
 // The main window's caption, which the About box begins with.
@@ -101,26 +101,9 @@ async function newGameByKeys(game) {
     await game.page.keyboard.press('Enter');
 }
 
-// Deals until the board can be solved, plays all but the last click, then the last.
-async function solveAndWin(game, click, newGame = newGameByMouse) {
-    for (let deal = 0; deal < 40; ++deal) {
-        const board = await look(game);
-        const clicks = solve(board.red);
-        if (clicks !== null && clicks !== 0) {
-            const cells = [...Array(side * side).keys()].filter((cell) => clicks & (1 << cell));
-            let expected = board.red;
-            for (const cell of cells.slice(0, -1)) {
-                await click(cell);
-                expected ^= cross(Math.floor(cell / side), cell % side);
-            }
-            await waitForBoard(game, expected, 'the clicks before the last did not show');
-            await click(cells.at(-1));
-            return;
-        }
-        await newGame(game);
-        await waitFor(async () => (await look(game)).red !== board.red, 'New Game dealt the same board');
-    }
-    assert.fail('no board that can be solved in 40 deals');
+// Plays the board to a win with `click(cell)`, dealing again with `newGame` until it can be solved.
+function solveAndWin(game, click, newGame = newGameByMouse) {
+    return solveToWin({look: () => look(game), click, newGame: () => newGame(game), waitFor});
 }
 
 // The win screen covers the window's outer rectangle exactly, its picture at the top left.

@@ -103,3 +103,27 @@ export function solve(red) {
     }
     return null;
 }
+
+// Deals until the board can be solved, plays all but the last click, then the
+// last: `look()` reads the board, `click(cell)` plays a panel, `newGame()` deals,
+// `waitFor(condition, what)` waits until the condition holds or fails with `what`.
+export async function solveAndWin({look, click, newGame, waitFor}) {
+    for (let deal = 0; deal < 40; ++deal) {
+        const board = await look();
+        const clicks = solve(board.red);
+        if (clicks !== null && clicks !== 0) {
+            const cells = [...Array(side * side).keys()].filter((cell) => clicks & (1 << cell));
+            let expected = board.red;
+            for (const cell of cells.slice(0, -1)) {
+                await click(cell);
+                expected ^= cross(Math.floor(cell / side), cell % side);
+            }
+            await waitFor(async () => (await look()).red === expected, 'the clicks before the last did not show');
+            await click(cells.at(-1));
+            return;
+        }
+        await newGame();
+        await waitFor(async () => (await look()).red !== board.red, 'New Game dealt the same board');
+    }
+    throw new Error('no board that can be solved in 40 deals');
+}
