@@ -23,6 +23,8 @@ namespace {
 // Input through the browser, as from the person at it (contract.test.mjs does it).
 // Mouse places are the page's CSS pixels; modifiers are Alt 1, Ctrl 2, Meta 4, Shift 8.
 constexpr int kShift = 8;
+// JavaScript, which clang-format would read as C++.
+// clang-format off
 EM_ASYNC_JS(void, mouseClick, (int x, int y), { await pfDrive('click', x, y); });
 EM_ASYNC_JS(void, mouseDrag, (int fromX, int fromY, int toX, int toY),
             { await pfDrive('drag', fromX, fromY, toX, toY); });
@@ -39,10 +41,10 @@ EM_JS(int, elementExists, (const char* selector), { return document.querySelecto
 // client area of the window that holds it; left, top, width, height.
 EM_JS(void, readPlace, (const char* selector, int inside, int* place), {
     var element = document.querySelector(UTF8ToString(selector));
-    var values = [ element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight ];
+    var values = [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
     if (!inside) {
         var box = element.getBoundingClientRect();
-        values = [ box.left, box.top, box.width, box.height ];
+        values = [box.left, box.top, box.width, box.height];
     }
     for (var i = 0; i < 4; ++i)
         HEAP32[(place >> 2) + i] = Math.round(values[i]);
@@ -55,19 +57,20 @@ EM_JS(int, focusIn, (const char* selector), {
 EM_JS(void, focusedIn, (const char* selector, char* into, int size), {
     var within = document.querySelector(UTF8ToString(selector));
     var focus = document.activeElement;
-    stringToUTF8(within && within.contains(focus)&& focus != = within ? focus.id : "", into, size);
+    stringToUTF8(within && within.contains(focus) && focus !== within ? focus.id : "", into, size);
 });
 // The element's text as shown, its line breaks as '\n'.
-EM_JS(void, readText, (const char* selector, char* into, int size),
-      { stringToUTF8(document.querySelector(UTF8ToString(selector)).innerText, into, size); });
+EM_JS(void, readText, (const char* selector, char* into, int size), {
+    stringToUTF8(document.querySelector(UTF8ToString(selector)).innerText, into, size);
+});
 // Menu `index` of the menu bar as shown, "File: New Game - Quit"; false past the last.
 EM_JS(int, readMenu, (int index, char* into, int size), {
     var menu = document.querySelectorAll('.menu')[index];
     if (!menu)
         return 0;
-    var items = Array.prototype.map.call(
-        menu.querySelectorAll('.menu-item, .separator'),
-        function(item) { return item.classList.contains('separator') ? '-' : item.textContent; });
+    var items = Array.prototype.map.call(menu.querySelectorAll('.menu-item, .separator'), function (item) {
+        return item.classList.contains('separator') ? '-' : item.textContent;
+    });
     stringToUTF8(menu.querySelector('.menu-caption').textContent + ': ' + items.join(' '), into, size);
     return 1;
 });
@@ -78,26 +81,28 @@ EM_JS(void, readAttribute, (const char* selector, const char* name, char* into, 
 EM_JS(void, menuOf, (const char* caption, char* into, int size), {
     var text = UTF8ToString(caption);
     var menus = Array.prototype.slice.call(document.querySelectorAll('.menu'));
-    var index = menus.findIndex(function(menu) {
-        return Array.prototype.some.call(
-            menu.querySelectorAll('.menu-item'), function(item) { return item.textContent == = text; });
+    var index = menus.findIndex(function (menu) {
+        return Array.prototype.some.call(menu.querySelectorAll('.menu-item'), function (item) {
+            return item.textContent === text;
+        });
     });
     stringToUTF8('.menu:nth-child(' + (index + 1) + ') .menu-caption', into, size);
 });
 EM_JS(void, markItem, (const char* caption), {
     var text = UTF8ToString(caption);
-    document.querySelectorAll('.menu-item').forEach(function(item) {
-        item.toggleAttribute('data-chosen', item.textContent == = text);
+    document.querySelectorAll('.menu-item').forEach(function (item) {
+        item.toggleAttribute('data-chosen', item.textContent === text);
     });
 });
 // The page's words once the game has ended; those seen before are marked, so that
 // only a new ending counts.
-EM_JS(void, markEndingsSeen, (),
-      { document.querySelectorAll('.ended').forEach(function(said) { said.dataset.seen = 'yes'; }); });
+EM_JS(void, markEndingsSeen, (), {
+    document.querySelectorAll('.ended').forEach(function (said) { said.dataset.seen = 'yes'; });
+});
 // Takes a test's game off the page, as a new page would start without it.
 EM_JS(void, clearPage, (), {
     document.getElementById('desktop').textContent = "";
-    document.querySelectorAll('dialog').forEach(function(box) { box.remove(); });
+    document.querySelectorAll('dialog').forEach(function (box) { box.remove(); });
     PF.menus = [];
     PF.panels = {};
     PF.places = {};
@@ -105,6 +110,7 @@ EM_JS(void, clearPage, (), {
     PF.ended = false;
 });
 EM_JS(void, reportFinished, (int failed), { window.testsFailed = failed; });
+// clang-format on
 
 PixelRect placeOf(const std::string& selector, bool inside = false)
 {
