@@ -15,7 +15,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
-import {cross, decodePng, panelCentre, readBoard, side, solveAndWin as solveToWin} from './screen.mjs';
+import {cross, decodePng, panelCentre, readBoard, side, solveAndWin as solveToWin, waitUntil} from './screen.mjs';
 
 const engine = process.env.BROWSER_ENGINE;
 const gameFile = process.env.PAGE_HTML;
@@ -32,13 +32,8 @@ after(async () => {
     await browser?.close();
 });
 
-async function waitFor(condition, what) {
-    const deadline = Date.now() + patience;
-    while (!(await condition())) {
-        if (Date.now() > deadline)
-            assert.fail(what);
-        await new Promise((resolve) => setTimeout(resolve, 20));
-    }
+function waitFor(condition, what) {
+    return waitUntil(condition, what, patience);
 }
 
 const same = (pixel, rgb) => pixel.every((value, i) => value === rgb[i]);

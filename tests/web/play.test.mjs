@@ -9,7 +9,7 @@ import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 import {launchChromium} from './browser.mjs';
-import {cross, decodePng, panelCentre as centreIn, readBoard, side, solveAndWin as solveToWin} from './screen.mjs';
+import {cross, decodePng, panelCentre as centreIn, readBoard, side, solveAndWin as solveToWin, waitUntil} from './screen.mjs';
 
 const gameFile = process.env.PAGE_HTML;
 // The main window's caption, which the About box begins with.
@@ -48,13 +48,8 @@ async function open(options = {}, {url = gameUrl(), before = null} = {}) {
     return game;
 }
 
-async function waitFor(condition, what) {
-    const deadline = Date.now() + patience;
-    while (!(await condition())) {
-        if (Date.now() > deadline)
-            assert.fail(what);
-        await new Promise((resolve) => setTimeout(resolve, 20));
-    }
+function waitFor(condition, what) {
+    return waitUntil(condition, what, patience);
 }
 
 async function box(game, selector) {

@@ -104,6 +104,16 @@ export function solve(red) {
     return null;
 }
 
+// Waits until `condition()` holds, looking every 20 ms; fails with `what` after `patience` ms.
+export async function waitUntil(condition, what, patience) {
+    const deadline = Date.now() + patience;
+    while (!(await condition())) {
+        if (Date.now() > deadline)
+            throw new Error(what);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
 // Deals until the board can be solved, plays all but the last click, then the
 // last: `look()` reads the board, `click(cell)` plays a panel, `newGame()` deals,
 // `waitFor(condition, what)` waits until the condition holds or fails with `what`.
