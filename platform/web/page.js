@@ -52,9 +52,11 @@ mergeInto(LibraryManager.library, {
                 return _pfGridKeyPressed(name, repeat, control, alt, logo);
             });
         },
-        // Each colour resolved as the browser paints it, from a probe that takes it as its text colour.
+        // Each colour resolved as the browser paints it, from a probe that takes it as its
+        // text colour; kept from forced colours, which would turn every one to the text's.
         resolveColours: function () {
             var probe = PF.element('span', '', document.body);
+            probe.style.forcedColorAdjust = 'none';
             PF.colours = ['--button-face', '--shadow', '--button-text', '--highlight'].map(function (name) {
                 probe.style.color = 'var(' + name + ')';
                 var channels = getComputedStyle(probe).color.match(/\d+/g).map(Number);
