@@ -32,6 +32,15 @@ void Form1::Grid_KeyDown(GridKey key)
         Picture_Click(cursor_.panel());
 }
 
+void Form1::Picture_GotFocus(board::Panel panel)
+{
+    const board::Panel from = cursor_.panel();
+    if (panel == from)
+        return;
+    cursor_.moveTo(panel);
+    runtime_.cursorMoved(from, panel);
+}
+
 void Form1::Timer1_Timer()
 {
     // A win can only appear when a colour changes, and every change enables the

@@ -28,6 +28,9 @@ public:
     // A key pressed while the panel grid has the focus: the arrows move the cursor,
     // Space and Return click the panel under it as the mouse would.
     void Grid_KeyDown(GridKey key);
+    // A panel took the keyboard focus other than by a key: the cursor goes there, so
+    // that Space clicks the panel that has the focus.
+    void Picture_GotFocus(board::Panel panel);
     void Timer1_Timer();
     void mnuNew_Click();
     void mnuQuit_Click();

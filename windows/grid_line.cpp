@@ -55,15 +55,20 @@ double contrastRatio(Rgb a, Rgb b)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
+Rgb starkestAgainst(Rgb colour)
+{
+    const Rgb black{0, 0, 0};
+    const Rgb white{255, 255, 255};
+    return contrastRatio(black, colour) > contrastRatio(white, colour) ? black : white;
+}
+
 Rgb gridLineColour(Rgb buttonFace, Rgb shadow, Rgb text)
 {
     if (const auto line = firstMixThatStandsOut(buttonFace, shadow, text))
         return *line;
     // A scheme whose text is too faint: toward black or white, whichever stands out
     // more from the button face. Both stand out from red.
-    const Rgb black{0, 0, 0};
-    const Rgb white{255, 255, 255};
-    const Rgb extreme = contrastRatio(black, buttonFace) > contrastRatio(white, buttonFace) ? black : white;
+    const Rgb extreme = starkestAgainst(buttonFace);
     return firstMixThatStandsOut(buttonFace, shadow, extreme).value_or(extreme);
 }
 

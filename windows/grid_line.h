@@ -8,6 +8,10 @@ namespace windows {
 // as the Web Content Accessibility Guidelines define it.
 double contrastRatio(Rgb a, Rgb b);
 
+// Black or white, whichever stands out more from `colour`: at least 4.58 to 1, and
+// from red at least 4 to 1 either way.
+Rgb starkestAgainst(Rgb colour);
+
 // The lines between the panels stand out from both panel colours by at least this.
 inline constexpr double kGridLineContrast = 3.0;
 

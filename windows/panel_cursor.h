@@ -46,6 +46,9 @@ public:
 
     // Shows the cursor and moves it one place for an arrow key, stopping at the edges.
     void press(GridKey key);
+    // Moves it to `panel`, which the focus has reached some other way (a click, a
+    // screen reader's own move), shown or hidden as it was.
+    void moveTo(board::Panel panel) { place_ = board::placeOf(panel); }
 
 private:
     board::Place place_{1, 1};

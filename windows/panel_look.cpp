@@ -19,7 +19,7 @@ PanelLook lookOf(const Form1& form1, board::Panel panel, const DesktopColours& c
         .fill = red ? kRed : colours.buttonFace,
         .outline = gridLineColour(colours.buttonFace, colours.shadow, colours.buttonText),
         .ringShown = focused && form1.cursor().shown(),
-        .ring = colours.highlight,
+        .ring = {colours.highlight, starkestAgainst(colours.buttonFace)},
         .ringWidthTwips = kCursorRingWidth,
         .name = panelName(panel),
         .checked = red,

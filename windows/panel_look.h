@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "board/grid.h"
@@ -9,7 +10,7 @@ namespace windows {
 
 class Form1;
 
-// The keyboard cursor's ring, drawn inside the panel's outline: two pixels at 96 dpi.
+// Each of the keyboard cursor's two bands, drawn inside the panel's outline: two pixels at 96 dpi.
 inline constexpr int kCursorRingWidth = 30;
 
 // What assistive technology calls a panel: its place on the screen, "Row 2, column 3".
@@ -30,9 +31,13 @@ struct PanelLook {
     // One pixel wide, just inside the rectangle; neighbours overlap by that pixel,
     // so the lines between panels are single.
     Rgb outline;
-    // The keyboard cursor's ring, just inside the outline, when `ringShown`.
+    // The keyboard cursor's ring, just inside the outline, when `ringShown`: bands
+    // from the outside in, each `ringWidthTwips` wide. The scheme's highlight, then
+    // black or white, whichever stands out from the button face, so that the ring
+    // shows at 3 to 1 or more on a panel of either colour: the highlight alone is
+    // about as light as red.
     bool ringShown;
-    Rgb ring;
+    std::array<Rgb, 2> ring;
     int ringWidthTwips;
     // A check box named by its place on the screen, checked when red, focused
     // while it holds the keyboard cursor and the grid has the focus.

@@ -43,8 +43,14 @@ void PanelWidget::paintEvent(QPaintEvent* /*event*/)
     const windows::PanelLook shown = look();
     painter.fillRect(rect(), toQColor(shown.fill));
     fillFrame(painter, rect(), 1, toQColor(shown.outline));
-    if (shown.ringShown)
-        fillFrame(painter, rect().marginsRemoved({1, 1, 1, 1}), toPixels(shown.ringWidthTwips), toQColor(shown.ring));
+    if (!shown.ringShown)
+        return;
+    const int band = toPixels(shown.ringWidthTwips);
+    QRect inside = rect().marginsRemoved({1, 1, 1, 1});
+    for (const windows::Rgb colour : shown.ring) {
+        fillFrame(painter, inside, band, toQColor(colour));
+        inside = inside.marginsRemoved({band, band, band, band});
+    }
 }
 
 // A click is a left press and release on the same panel, as with a button.

@@ -16,8 +16,9 @@ void pfAddPanel(int panel, const char* name, int left, int top, int width, int h
 // Shows the main window, its panels painted.
 void pfShowMainWindow();
 // The page's focus is the panel's own: the panel under the cursor holds it (pfFollowCursor).
-void pfPaintPanel(int panel, int fill, int outline, int ringShown, int ring, int ringWidth, const char* name,
-                  int checked);
+// The cursor's ring, where shown, is two bands `ringWidth` wide, `ringOuter` then `ringInner`.
+void pfPaintPanel(int panel, int fill, int outline, int ringShown, int ringOuter, int ringInner, int ringWidth,
+                  const char* name, int checked);
 // Whether the keyboard focus is in the panel grid.
 int pfGridHasFocus();
 // Moves the keyboard focus, if the grid holds it, to the panel under the cursor.

@@ -6,6 +6,11 @@ mergeInto(LibraryManager.library, {
     $PF__deps: ['$pictures'],
     $PF: {
         desktop: null,
+        // What the windows lie on: the page itself where the window fits with room to
+        // spare and the pointer is fine; else the window scaled to fit and centred.
+        stage: null,
+        scale: 1,
+        fitted: false,
         window: null,
         menuBar: null,
         menus: [],
@@ -23,6 +28,8 @@ mergeInto(LibraryManager.library, {
         timer: 0,
         ended: false,
         tabHeld: false,
+        // A press that closed a menu: it and its click go no further.
+        dismissing: false,
         // The page's colours (--button-face and the others in shell.html), as 0xRRGGBB.
         colours: [],
 
@@ -52,8 +59,9 @@ mergeInto(LibraryManager.library, {
                 return _pfGridKeyPressed(name, repeat, control, alt, logo);
             });
         },
-        // Each colour resolved as the browser paints it, from a probe that takes it as its
-        // text colour; kept from forced colours, which would turn every one to the text's.
+        // Each colour of the player's scheme resolved as the browser paints it now, from a
+        // probe that takes it as its text colour; kept from forced colours, which would
+        // turn every one to the text's.
         resolveColours: function () {
             var probe = PF.element('span', '', document.body);
             probe.style.forcedColorAdjust = 'none';
@@ -82,40 +90,176 @@ mergeInto(LibraryManager.library, {
             menu.list.hidden = false;
             menu.button.setAttribute('aria-expanded', 'true');
             if (focusFirst)
-                menu.list.querySelector('[role=menuitem]').focus();
+                PF.itemsOf(menu)[0].focus();
+        },
+        openMenuOf: function () {
+            return PF.menus.filter(function (menu) { return !menu.list.hidden; })[0];
+        },
+        itemsOf: function (menu) {
+            return Array.prototype.slice.call(menu.list.querySelectorAll('[role=menuitem]'));
+        },
+        // The menu bar's keys, as on the desktop: Left and Right go to the next menu
+        // (open if one was), Up and Down, Home and End move within a menu or open
+        // it, Escape closes it and leaves the keyboard on its caption.
+        menuKey: function (event) {
+            var menu = PF.menus.filter(function (each) { return each.button.parentNode.contains(event.target); })[0];
+            var open = PF.openMenuOf(), items = PF.itemsOf(menu);
+            var inMenu = menu.list.contains(event.target), at = items.indexOf(event.target);
+            var neighbour = function (by) {
+                return PF.menus[(PF.menus.indexOf(menu) + by + PF.menus.length) % PF.menus.length];
+            };
+            var step = {ArrowLeft: -1, ArrowRight: 1, ArrowUp: -1, ArrowDown: 1}[event.key];
+            if (event.altKey || event.ctrlKey || event.metaKey)
+                return;
+            if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+                if (open)
+                    PF.openMenu(neighbour(step), true);
+                else
+                    neighbour(step).button.focus();
+            } else if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+                if (inMenu)
+                    items[(at + step + items.length) % items.length].focus();
+                else
+                    PF.openMenu(menu, true);
+            } else if (event.key === 'Home' || event.key === 'End') {
+                var first = event.key === 'Home';
+                if (inMenu)
+                    items[first ? 0 : items.length - 1].focus();
+                else
+                    PF.menus[first ? 0 : PF.menus.length - 1].button.focus();
+            } else if (!inMenu && (event.key === 'Enter' || event.key === ' ')) {
+                PF.openMenu(menu, true);
+            } else if (event.key === 'Escape' && open) {
+                PF.closeMenus();
+                menu.button.focus();
+            } else {
+                return;
+            }
+            event.preventDefault();
+        },
+        // A press anywhere but the menu bar while a menu is open closes it and does
+        // nothing else: neither its click nor the focus reach what is under it. The
+        // keyboard, where it was in the menu, goes back to the grid.
+        dismissMenusByPress: function () {
+            var swallow = function (event) {
+                if (!PF.dismissing)
+                    return;
+                event.preventDefault();
+                event.stopPropagation();
+                if (event.type === 'click')
+                    PF.dismissing = false;
+            };
+            window.addEventListener('pointerdown', function (event) {
+                var open = PF.openMenuOf();
+                PF.dismissing = !!open && !PF.menuBar.contains(event.target);
+                if (!PF.dismissing)
+                    return;
+                var hadKeyboard = open.list.contains(document.activeElement);
+                PF.closeMenus();
+                if (hadKeyboard)
+                    PF.focusGrid();
+                swallow(event);
+            }, true);
+            ['pointerup', 'mousedown', 'mouseup', 'touchstart', 'touchend', 'click'].forEach(function (type) {
+                window.addEventListener(type, swallow, {capture: true, passive: false});
+            });
+        },
+        // Device pixels to one CSS pixel of the window, as scaled.
+        ratio: function () {
+            return (window.devicePixelRatio || 1) * PF.scale;
+        },
+        viewport: function () {
+            return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+        },
+        // The grid's corner within the window's outer rectangle, in the window's CSS pixels.
+        gridOffset: function () {
+            return [PF.window.clientLeft + PF.grid.offsetLeft, PF.window.clientTop + PF.grid.offsetTop];
+        },
+        // Lays the window out for the viewport as it is now. Where the window and a
+        // margin fit and the pointer is fine it keeps its place, moved back into view
+        // if it has fallen out; else (a phone, 400 % zoom) it is scaled as a whole to
+        // fit, centred, its place kept for when there is room again. Either way the
+        // grid starts on a whole device pixel.
+        layout: function () {
+            var margin = 8, most = 3;
+            var view = PF.viewport(), size = [PF.window.offsetWidth, PF.window.offsetHeight];
+            var roomy = size[0] + 2 * margin <= view[0] && size[1] + 2 * margin <= view[1];
+            PF.fitted = !roomy || matchMedia('(pointer: coarse)').matches;
+            if (!PF.fitted) {
+                PF.scale = 1;
+                PF.stage.style.transform = '';
+                PF.sizeCanvas();
+                PF.place(PF.window.offsetLeft, PF.window.offsetTop);
+                return;
+            }
+            margin = Math.min(margin, Math.floor(Math.min(view[0], view[1]) / 80));
+            PF.scale = Math.min((view[0] - 2 * margin) / size[0], (view[1] - 2 * margin) / size[1], most);
+            var device = window.devicePixelRatio || 1, grid = PF.gridOffset();
+            var at = [PF.window.offsetLeft, PF.window.offsetTop].map(function (place, axis) {
+                var shift = (view[axis] - size[axis] * PF.scale) / 2 - place * PF.scale;
+                var corner = (shift + (place + grid[axis]) * PF.scale) * device;
+                return shift + (Math.round(corner) - corner) / device;
+            });
+            PF.stage.style.transform = 'translate(' + at[0] + 'px, ' + at[1] + 'px) scale(' + PF.scale + ')';
+            PF.sizeCanvas();
+        },
+        // Lays out again, and paints again at the new device pixel ratio: the page has
+        // been resized or zoomed, turned, or moved to a screen of another scale.
+        relayout: function () {
+            if (PF.ended)
+                return;
+            PF.layout();
+            _pfRepaintPanels();
+        },
+        // A change of device pixel ratio need not come with a resize: a query for the
+        // ratio as it is says when it stops being so.
+        watchRatio: function () {
+            var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+            query.addEventListener('change', function () {
+                PF.watchRatio();
+                PF.relayout();
+            }, {once: true});
         },
         // The panels are painted on a canvas in device pixels, each edge on a whole
         // one, so that their lines stay sharp at any device pixel ratio, 1.5 as well
         // as 2; the panels' own elements above it take the input and tell
         // assistive technology what they are.
         sizeCanvas: function () {
-            var ratio = window.devicePixelRatio || 1;
+            var ratio = PF.ratio();
             PF.canvas.width = Math.round(PF.clientSize[0] * ratio);
             PF.canvas.height = Math.round(PF.clientSize[1] * ratio);
             PF.canvas.style.width = PF.canvas.width / ratio + 'px';
             PF.canvas.style.height = PF.canvas.height / ratio + 'px';
         },
-        // Places the window at whole CSS pixels near (left, top), the nearest where
-        // its grid, and so the canvas, starts on a whole device pixel too.
+        // Places the unscaled window at whole CSS pixels near (left, top) and wholly in
+        // view, the nearest where its grid, and so the canvas, starts on a whole device
+        // pixel too. The win screen, laid over the window, moves with it.
         place: function (left, top) {
-            var ratio = window.devicePixelRatio || 1;
-            var gridBox = PF.grid.getBoundingClientRect(), windowBox = PF.window.getBoundingClientRect();
-            var sharp = function (value, offset) {
+            var ratio = window.devicePixelRatio || 1, grid = PF.gridOffset(), view = PF.viewport();
+            var size = [PF.window.offsetWidth, PF.window.offsetHeight];
+            var sharp = function (value, axis) {
+                var most = Math.max(0, view[axis] - size[axis]);
+                value = Math.min(Math.max(0, Math.round(value)), most);
                 for (var step = 0; step < 8; ++step) {
-                    var candidate = Math.max(0, value + (step % 2 ? -1 : 1) * Math.ceil(step / 2));
-                    var device = (candidate + offset) * ratio;
-                    if (Math.abs(device - Math.round(device)) < 0.01)
+                    var candidate = value + (step % 2 ? -1 : 1) * Math.ceil(step / 2);
+                    var device = (candidate + grid[axis]) * ratio;
+                    if (candidate >= 0 && candidate <= most && Math.abs(device - Math.round(device)) < 0.01)
                         return candidate;
                 }
-                return Math.max(0, value);
+                return value;
             };
-            PF.window.style.left = sharp(Math.round(left), gridBox.left - windowBox.left) + 'px';
-            PF.window.style.top = sharp(Math.round(top), gridBox.top - windowBox.top) + 'px';
+            var moved = [sharp(left, 0) - PF.window.offsetLeft, sharp(top, 1) - PF.window.offsetTop];
+            [PF.window, PF.splash].forEach(function (shown) {
+                if (!shown)
+                    return;
+                shown.style.left = shown.offsetLeft + moved[0] + 'px';
+                shown.style.top = shown.offsetTop + moved[1] + 'px';
+            });
         },
         // The win picture on a canvas of its own at the page's device pixel ratio,
         // drawn a band of rows at a time by the module while `more()` says so.
         drawPicture: function (more) {
-            var ratio = window.devicePixelRatio || 1;
+            var ratio = PF.ratio();
             if (!PF.picture || PF.picture.ratio !== ratio) {
                 var canvas = document.createElement('canvas');
                 canvas.width = Math.round(PF.pictureSize[0] * ratio);
@@ -134,18 +278,22 @@ mergeInto(LibraryManager.library, {
                 picture.rows += rows;
             }
         },
-        // Moves the window by its title bar within the page.
+        // Moves the window by its title bar within the page, following the one pointer
+        // that took it; a window fitted to the page stays where it is.
         dragByTitleBar: function (bar) {
             bar.addEventListener('pointerdown', function (event) {
-                if (event.button !== 0 || event.target.closest('button'))
+                if (PF.fitted || !event.isPrimary || event.button !== 0 || event.target.closest('button'))
                     return;
                 var startX = event.clientX, startY = event.clientY;
                 var left = PF.window.offsetLeft, top = PF.window.offsetTop;
                 bar.setPointerCapture(event.pointerId);
                 var move = function (moved) {
-                    PF.place(left + moved.clientX - startX, top + moved.clientY - startY);
+                    if (moved.pointerId === event.pointerId)
+                        PF.place(left + moved.clientX - startX, top + moved.clientY - startY);
                 };
-                var stop = function () {
+                var stop = function (ended) {
+                    if (ended.pointerId !== event.pointerId)
+                        return;
                     bar.removeEventListener('pointermove', move);
                     bar.removeEventListener('pointerup', stop);
                     bar.removeEventListener('pointercancel', stop);
@@ -164,16 +312,18 @@ mergeInto(LibraryManager.library, {
         PF.resolveColours();
         document.querySelector('link[rel=icon]').href = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
         PF.desktop = document.getElementById('desktop');
-        PF.window = PF.element('section', 'window', PF.desktop);
+        PF.stage = PF.element('div', 'stage', PF.desktop);
+        PF.window = PF.element('section', 'window', PF.stage);
         PF.window.id = UTF8ToString(name);
         PF.window.hidden = true;
         PF.window.setAttribute('aria-label', title);
 
         var bar = PF.element('div', 'title-bar', PF.window);
-        // The icon drawn in the page itself: an SVG picture would be a document of its own to load.
-        var icon = PF.element('span', 'icon', bar);
-        icon.setAttribute('aria-hidden', 'true');
-        icon.innerHTML = pictures.icon;
+        // The icon from the page itself, never asked of the host; a picture rather than
+        // markup, which a page that requires Trusted Types would refuse.
+        var icon = PF.element('img', 'icon', bar);
+        icon.alt = '';
+        icon.src = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
         // The window's caption is the page's heading.
         PF.element('h1', 'caption', bar).textContent = title;
         var close = PF.element('button', 'close', bar);
@@ -187,9 +337,21 @@ mergeInto(LibraryManager.library, {
 
         PF.menuBar = PF.element('div', 'menu-bar', PF.window);
         PF.menuBar.setAttribute('role', 'menubar');
-        document.addEventListener('pointerdown', function (event) {
-            if (!event.target.closest('.menu-bar'))
+        PF.menuBar.addEventListener('keydown', PF.menuKey);
+        // A menu closes as the keyboard leaves the menu bar.
+        PF.menuBar.addEventListener('focusout', function (event) {
+            if (!PF.menuBar.contains(event.relatedTarget))
                 PF.closeMenus();
+        });
+        PF.dismissMenusByPress();
+        // Escape closes a menu wherever the keyboard is, as after a click on its caption.
+        document.addEventListener('keydown', function (event) {
+            var open = PF.openMenuOf();
+            if (event.key !== 'Escape' || !open || event.defaultPrevented)
+                return;
+            PF.closeMenus();
+            open.button.focus();
+            event.preventDefault();
         });
 
         PF.grid = PF.element('div', 'grid', PF.window);
@@ -220,6 +382,10 @@ mergeInto(LibraryManager.library, {
             return !PF.grid.contains(event.relatedTarget);
         };
         PF.grid.addEventListener('focusin', function (event) {
+            // However the focus came to a panel, the cursor comes with it.
+            var focused = Number(event.target.dataset.panel);
+            if (focused)
+                _pfPanelFocused(focused);
             if (!crossesGrid(event))
                 return;
             if (PF.tabHeld)
@@ -239,7 +405,6 @@ mergeInto(LibraryManager.library, {
 
     pfAddMenu__deps: ['$PF'],
     pfAddMenu: function (caption) {
-        var index = PF.menus.length;
         var holder = PF.element('div', 'menu', PF.menuBar);
         var button = PF.element('button', 'menu-caption', holder);
         button.type = 'button';
@@ -253,34 +418,12 @@ mergeInto(LibraryManager.library, {
         list.hidden = true;
         var menu = {button: button, list: list, items: 0};
         PF.menus.push(menu);
+        // A click opens or closes it; the keys are the menu bar's (PF.menuKey).
         button.addEventListener('click', function () {
             if (list.hidden)
                 PF.openMenu(menu, false);
             else
                 PF.closeMenus();
-        });
-        button.addEventListener('keydown', function (event) {
-            if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
-                event.preventDefault();
-                PF.openMenu(menu, true);
-            } else if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
-                event.preventDefault();
-                var next = PF.menus[(index + (event.key === 'ArrowRight' ? 1 : PF.menus.length - 1)) % PF.menus.length];
-                next.button.focus();
-            }
-        });
-        list.addEventListener('keydown', function (event) {
-            var items = Array.prototype.slice.call(list.querySelectorAll('[role=menuitem]'));
-            var at = items.indexOf(document.activeElement);
-            if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-                event.preventDefault();
-                var step = event.key === 'ArrowDown' ? 1 : items.length - 1;
-                items[(at + step) % items.length].focus();
-            } else if (event.key === 'Escape') {
-                event.preventDefault();
-                PF.closeMenus();
-                button.focus();
-            }
         });
     },
 
@@ -309,6 +452,7 @@ mergeInto(LibraryManager.library, {
     pfAddPanel: function (panel, name, left, top, width, height) {
         var cell = PF.element('div', 'panel', PF.grid);
         cell.id = UTF8ToString(name);
+        cell.dataset.panel = panel;
         cell.setAttribute('role', 'checkbox');
         cell.tabIndex = panel === 1 ? 0 : -1;
         cell.style.left = left + 'px';
@@ -325,26 +469,29 @@ mergeInto(LibraryManager.library, {
     pfShowMainWindow__deps: ['$PF'],
     pfShowMainWindow: function () {
         PF.window.hidden = false;
-        // The canvas sized before the window is placed, so that the page lays out
-        // once; the panels painted as the grid takes the keyboard, as on the
-        // desktop, or at once if the page keeps it elsewhere.
-        PF.sizeCanvas();
-        PF.place(8, 8);
-        PF.focusGrid();
+        PF.layout();
+        // The panels painted as the grid takes the keyboard, as on the desktop, or at
+        // once if the page keeps it elsewhere: a page framed in another keeps it, and
+        // the keyboard stays with the page that holds the frame.
+        if (window.top === window)
+            PF.focusGrid();
         if (!PF.grid.contains(document.activeElement))
             _pfRepaintPanels();
-        // A zoom changes the device pixel ratio: the canvas, the grid's place and the panels follow.
-        window.addEventListener('resize', function () {
-            if (PF.ended)
-                return;
-            PF.sizeCanvas();
-            PF.place(PF.window.offsetLeft, PF.window.offsetTop);
-            _pfRepaintPanels();
+        window.addEventListener('resize', PF.relayout);
+        matchMedia('(pointer: coarse)').addEventListener('change', PF.relayout);
+        PF.watchRatio();
+        // The colours follow the player's scheme as it changes: light or dark, forced colours on or off.
+        ['(prefers-color-scheme: dark)', '(forced-colors: active)', '(prefers-contrast: more)'].forEach(function (asked) {
+            matchMedia(asked).addEventListener('change', function () {
+                PF.resolveColours();
+                if (!PF.ended)
+                    _pfRepaintPanels();
+            });
         });
     },
 
     pfPaintPanel__deps: ['$PF'],
-    pfPaintPanel: function (panel, fill, outline, ringShown, ring, ringWidth, name, checked) {
+    pfPaintPanel: function (panel, fill, outline, ringShown, ringOuter, ringInner, ringWidth, name, checked) {
         var cell = PF.panels[panel];
         cell.setAttribute('aria-label', UTF8ToString(name));
         cell.setAttribute('aria-checked', checked ? 'true' : 'false');
@@ -355,15 +502,17 @@ mergeInto(LibraryManager.library, {
             return '#' + ('00000' + rgb.toString(16)).slice(-6);
         };
         var place = PF.places[panel];
-        var ratio = window.devicePixelRatio || 1;
+        var ratio = PF.ratio();
         var edge = function (css) { return Math.round(css * ratio); };
         var left = edge(place.left), top = edge(place.top);
         var width = edge(place.left + place.width) - left;
         var height = edge(place.top + place.height) - top;
         // Nested rectangles: the outline, then the ring if it shows, then the fill.
         var layers = [[colour(outline), Math.max(1, Math.round(ratio))]];
-        if (ringShown)
-            layers.push([colour(ring), Math.max(1, Math.round(ringWidth * ratio))]);
+        if (ringShown) {
+            var band = Math.max(1, Math.round(ringWidth * ratio));
+            layers.push([colour(ringOuter), band], [colour(ringInner), band]);
+        }
         layers.push([colour(fill), 0]);
         var context = PF.canvas.getContext('2d'), inset = 0;
         layers.forEach(function (layer) {
@@ -395,8 +544,11 @@ mergeInto(LibraryManager.library, {
         box.setAttribute('aria-label', heading);
         PF.element('div', 'title-bar', box).textContent = heading;
         // A line break of its own between the lines: assistive technology reads
-        // breaks from the document, not from a style that only shows them.
+        // breaks from the document, not from a style that only shows them. The
+        // text is the box's description, read with its name.
         var paragraph = PF.element('p', 'text', box);
+        paragraph.id = 'message';
+        box.setAttribute('aria-describedby', paragraph.id);
         UTF8ToString(text).split('\n').forEach(function (line, index) {
             if (index)
                 PF.element('br', '', paragraph);
@@ -419,7 +571,21 @@ mergeInto(LibraryManager.library, {
             else
                 PF.focusGrid();
         });
+        // Centred over the game's window, as a desktop's message box is over its owner.
+        var centre = function () {
+            var over = PF.window.getBoundingClientRect(), view = PF.viewport();
+            var at = function (start, length, size, room) {
+                return Math.max(0, Math.min(start + (length - size) / 2, room - size)) + 'px';
+            };
+            box.style.left = at(over.left, over.width, box.offsetWidth, view[0]);
+            box.style.top = at(over.top, over.height, box.offsetHeight, view[1]);
+        };
         box.showModal();
+        centre();
+        window.addEventListener('resize', centre);
+        box.addEventListener('close', function () {
+            window.removeEventListener('resize', centre);
+        });
         ok.focus();
     },
 
@@ -453,7 +619,11 @@ mergeInto(LibraryManager.library, {
     // Started again, it starts its period over, as a desktop's timer does.
     pfStartTimer: function () {
         clearInterval(PF.timer);
-        PF.timer = setInterval(function () { _pfTimerTicked(); }, 1);
+        PF.timer = setInterval(function () {
+            // Counted where the page's tests can see that it is idle.
+            Module['ticks'] = (Module['ticks'] || 0) + 1;
+            _pfTimerTicked();
+        }, 1);
     },
 
     pfStopTimer__deps: ['$PF'],
@@ -463,7 +633,7 @@ mergeInto(LibraryManager.library, {
 
     pfCreateSplash__deps: ['$PF'],
     pfCreateSplash: function (name, clientWidth, clientHeight) {
-        PF.splash = PF.element('section', 'splash', PF.desktop);
+        PF.splash = PF.element('section', 'splash', PF.stage);
         PF.splash.id = UTF8ToString(name);
         PF.splash.hidden = true;
         PF.splash.setAttribute('role', 'alertdialog');

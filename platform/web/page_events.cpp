@@ -30,6 +30,12 @@ EMSCRIPTEN_KEEPALIVE void pfMenuItemChosen(int menu, int item)
         (WebRuntime::onPage().form1().*chosen.click)();
 }
 
+// A panel took the page's focus by a click, a tap or a screen reader's move.
+EMSCRIPTEN_KEEPALIVE void pfPanelFocused(int panel)
+{
+    WebRuntime::onPage().form1().Picture_GotFocus(panel);
+}
+
 // `key` is the key event's own name for the key; whether the grid took it comes back.
 EMSCRIPTEN_KEEPALIVE int pfGridKeyPressed(const char* key, int repeat, int control, int alt, int logo)
 {

@@ -71,8 +71,8 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
 void WebRuntime::repaintPanel(board::Panel panel)
 {
     const windows::PanelLook look = windows::lookOf(*form1_, panel, desktopColours(), pfGridHasFocus() != 0);
-    pfPaintPanel(panel, packed(look.fill), packed(look.outline), look.ringShown ? 1 : 0, packed(look.ring),
-                 twipsToPixels(look.ringWidthTwips), look.name.c_str(), look.checked ? 1 : 0);
+    pfPaintPanel(panel, packed(look.fill), packed(look.outline), look.ringShown ? 1 : 0, packed(look.ring[0]),
+                 packed(look.ring[1]), twipsToPixels(look.ringWidthTwips), look.name.c_str(), look.checked ? 1 : 0);
 }
 
 void WebRuntime::cursorMoved(board::Panel from, board::Panel to)

@@ -69,9 +69,13 @@ void PanelWidget::paint(HDC dc, const RECT& client)
     FillRect(dc, &client, fill);
     DeleteObject(fill);
     fillFrame(dc, client, 1, toColorRef(shown.outline));
-    if (shown.ringShown) {
-        const RECT inside{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
-        fillFrame(dc, inside, toPixels(shown.ringWidthTwips, GetDpiForWindow(handle())), toColorRef(shown.ring));
+    if (!shown.ringShown)
+        return;
+    const int band = toPixels(shown.ringWidthTwips, GetDpiForWindow(handle()));
+    RECT inside{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+    for (const windows::Rgb colour : shown.ring) {
+        fillFrame(dc, inside, band, toColorRef(colour));
+        InflateRect(&inside, -band, -band);
     }
 }
 

@@ -38,7 +38,9 @@ function waitFor(condition, what) {
 
 const same = (pixel, rgb) => pixel.every((value, i) => value === rgb[i]);
 const desktop = [0x3a, 0x6e, 0xa5];
-const windowBorder = [0x70, 0x70, 0x70];
+// The window's border, in the scheme's colour as this engine resolves it.
+const windowBorder = (tab) => tab.run(() =>
+    getComputedStyle(document.getElementById('Form1')).borderTopColor.match(/\d+/g).slice(0, 3).map(Number));
 const isOrange = ([r, g, b]) => r > 200 && g > 100 && b < 190;
 
 // The box of the first element of `selector` whose text is `text` (any, if not given), in CSS pixels.
@@ -140,15 +142,17 @@ async function checkWinScreen(tab, window) {
     const {screen} = await look(tab);
     assert.ok(isOrange(screen.at(window.x + 4, window.y + 4)), 'the win screen showed without its picture');
     assert.deepEqual(covered(screen), window, 'the win screen is not over the window');
-    assert.ok(!edgeOf(screen, window).some((pixel) => same(pixel, windowBorder)), 'the window shows at the win screen\'s edge');
+    const border = await windowBorder(tab);
+    assert.ok(!edgeOf(screen, window).some((pixel) => same(pixel, border)), 'the window shows at the win screen\'s edge');
     await assertRoles(tab, [['alertdialog', 'A winner is you!'], ['button', 'Play Again'], ['button', 'Quit']],
                       'the win screen as assistive technology has it');
 }
 
 // Play Again: the win screen goes, and a fresh board is dealt behind it, the window whole again.
 async function playAgain(tab, window) {
+    const border = await windowBorder(tab);
     await clickOn(tab, '#Command1');
-    await waitFor(async () => edgeOf((await look(tab)).screen, window).some((pixel) => same(pixel, windowBorder)),
+    await waitFor(async () => edgeOf((await look(tab)).screen, window).some((pixel) => same(pixel, border)),
                   'Play Again did not show the window again');
     const behind = await look(tab);
     assert.equal(behind.others.size, 1, 'the board is not all painted');

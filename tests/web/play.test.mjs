@@ -7,108 +7,18 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
-import {pathToFileURL} from 'node:url';
-import {launchChromium} from './browser.mjs';
-import {cross, decodePng, panelCentre as centreIn, readBoard, side, solveAndWin as solveToWin, waitUntil} from './screen.mjs';
+import {
+    box, checkWinScreenCovers, clickPanel, gameFile, gameUrl, look, newContext, newGameByKeys, open, panelCentre,
+    patience, pixelAt, solveAndWin, startChromium, stopChromium, waitFor, waitForBoard,
+} from './chromium_game.mjs';
+import {cross, decodePng, side} from './screen.mjs';
 
-const gameFile = process.env.PAGE_HTML;
 // The main window's caption, which the About box begins with.
 const caption = `Panelflip v${process.env.PANELFLIP_VERSION}`;
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const patience = 5000;
-let browser;
 
-before(async () => {
-    assert.ok(gameFile, 'set PAGE_HTML to the built panelflip.html');
-    browser = await launchChromium();
-});
-
-after(async () => {
-    await browser?.close();
-});
-
-const gameUrl = () => pathToFileURL(gameFile).href;
-
-// A fresh page with the game, at `url` (the file itself unless given), and every
-// request it makes beyond that page; `before` runs in the page ahead of its own script.
-async function open(options = {}, {url = gameUrl(), before = null} = {}) {
-    const context = await browser.newContext(options);
-    if (before)
-        await context.addInitScript(before);
-    const page = await context.newPage();
-    const requests = [];
-    const itself = url.replace(/#.*/, '');
-    page.on('request', (request) => {
-        if (request.url() !== itself && !request.url().startsWith('data:'))
-            requests.push(request.url());
-    });
-    await page.goto(url);
-    const game = {page, context, requests, scale: options.deviceScaleFactor ?? 1};
-    await waitFor(async () => (await look(game)).others.size === 1, 'the grid was never painted');
-    return game;
-}
-
-function waitFor(condition, what) {
-    return waitUntil(condition, what, patience);
-}
-
-async function box(game, selector) {
-    return game.page.locator(selector).boundingBox();
-}
-
-// The board as the screen shows it.
-async function look(game) {
-    const screen = decodePng(await game.page.screenshot());
-    return readBoard(screen, await box(game, '.grid'), game.scale);
-}
-
-async function pixelAt(game, x, y) {
-    return decodePng(await game.page.screenshot()).at(x * game.scale, y * game.scale);
-}
-
-async function panelCentre(game, cell) {
-    return centreIn(await box(game, '.grid'), cell);
-}
-
-async function clickPanel(game, cell) {
-    const centre = await panelCentre(game, cell);
-    await game.page.mouse.click(centre.x, centre.y);
-}
-
-async function waitForBoard(game, red, what) {
-    await waitFor(async () => (await look(game)).red === red, what);
-}
-
-const isOrange = ([r, g, b]) => r > 200 && g > 100 && b < 190;
-
-// New Game from the menu bar with the mouse.
-async function newGameByMouse(game) {
-    await game.page.getByRole('menuitem', {name: 'File'}).click();
-    await game.page.getByRole('menuitem', {name: 'New Game'}).click();
-}
-
-// New Game with the keyboard alone: back from the grid to File, Enter opens it on New Game, Enter chooses.
-async function newGameByKeys(game) {
-    for (let tab = 0; tab < 5 && (await game.page.evaluate(() => document.activeElement.textContent)) !== 'File'; ++tab)
-        await game.page.keyboard.press('Shift+Tab');
-    await game.page.keyboard.press('Enter');
-    assert.equal(await game.page.evaluate(() => document.activeElement.textContent), 'New Game');
-    await game.page.keyboard.press('Enter');
-}
-
-// Plays the board to a win with `click(cell)`, dealing again with `newGame` until it can be solved.
-function solveAndWin(game, click, newGame = newGameByMouse) {
-    return solveToWin({look: () => look(game), click, newGame: () => newGame(game), waitFor});
-}
-
-// The win screen covers the window's outer rectangle exactly, its picture at the top left.
-async function checkWinScreenCovers(game) {
-    const splash = game.page.locator('#frmSplash');
-    await splash.waitFor({state: 'visible', timeout: patience});
-    const window = await box(game, '#Form1');
-    assert.deepEqual(await splash.boundingBox(), window);
-    await waitFor(async () => isOrange(await pixelAt(game, window.x + 4, window.y + 4)), 'the picture never showed');
-}
+before(startChromium);
+after(stopChromium);
 
 test('a game with the mouse: a click flips a cross, New Game, both Help boxes, two wins, Quit', async () => {
     // What follows the file's name does not change the game.
@@ -125,11 +35,12 @@ test('a game with the mouse: a click flips a cross, New Game, both Help boxes, t
         const dialog = game.page.getByRole('dialog', {name: title});
         await dialog.waitFor({timeout: patience});
         assert.match(await dialog.innerText(), new RegExp(words));
-        // The box is modal: a click on the board does nothing.
+        // The box is modal: a click on the board does nothing (read once the box,
+        // over the window, has gone).
         await clickPanel(game, 12);
-        assert.equal((await look(game)).red, before.red, 'the board took a click while a box was open');
         await dialog.getByRole('button', {name: 'OK'}).click();
         await dialog.waitFor({state: 'detached', timeout: patience});
+        assert.equal((await look(game)).red, before.red, 'the board took a click while a box was open');
     }
 
     await solveAndWin(game, (cell) => clickPanel(game, cell));
@@ -226,21 +137,6 @@ for (const ratio of [1.5, 3]) {
     });
 }
 
-// Chromium before version 115 or so refused to compile a module over 4 KB on
-// the page's main thread; such a browser compiles it in the background.
-test('a browser that will not compile WebAssembly on the main thread plays all the same', async () => {
-    const refuse = () => {
-        WebAssembly.Module = function () {
-            throw new RangeError('WebAssembly.Compile is disallowed on the main thread');
-        };
-    };
-    const game = await open({}, {before: refuse});
-    const first = await look(game);
-    await clickPanel(game, 12);
-    await waitForBoard(game, first.red ^ cross(2, 2), 'a click did not flip its cross');
-    await game.context.close();
-});
-
 test('two tabs of the same file play on their own', async () => {
     const one = await open();
     const two = await open();
@@ -252,17 +148,28 @@ test('two tabs of the same file play on their own', async () => {
     await two.context.close();
 });
 
-test('from a web server as from disk: the page plays over http and asks it for nothing more', async () => {
+// Serves the page on loopback, each path with its own headers; `pages` may add
+// pages of its own. Calls `use(url of a path, paths asked)`, then stops.
+async function serving(use, {headers = {}, pages = {}} = {}) {
     const bytes = readFileSync(gameFile);
     const asked = [];
     const server = createServer((request, response) => {
         asked.push(request.url);
-        response.writeHead(200, {'Content-Type': 'text/html'});
-        response.end(bytes);
+        const path = request.url.replace(/\?.*/, '');
+        response.writeHead(200, {'Content-Type': 'text/html', ...(headers[path] ?? {})});
+        response.end(pages[path] ?? bytes);
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     try {
-        const game = await open({}, {url: `http://127.0.0.1:${server.address().port}/panelflip.html`});
+        await use((path) => `http://127.0.0.1:${server.address().port}${path}`, asked);
+    } finally {
+        server.close();
+    }
+}
+
+test('from a web server as from disk: the page plays over http and asks it for nothing more', async () => {
+    await serving(async (url, asked) => {
+        const game = await open({}, {url: url('/panelflip.html')});
         const first = await look(game);
         await clickPanel(game, 0);
         await waitForBoard(game, first.red ^ cross(0, 0), 'a click did not flip its cross');
@@ -270,46 +177,72 @@ test('from a web server as from disk: the page plays over http and asks it for n
         assert.deepEqual(game.requests, []);
         assert.deepEqual(asked, ['/panelflip.html'], 'the host was asked for more than the page');
         await game.context.close();
-    } finally {
-        server.close();
-    }
+    });
 });
 
-test('without JavaScript or WebAssembly the page says so in one line', async () => {
+// A start that cannot go on says why in one line, however it fails.
+test('a start that fails says so in one line: no JavaScript, no WebAssembly, WebAssembly refused by the host', async () => {
+    const refusing = {'/refused.html': {'Content-Security-Policy': "script-src 'unsafe-inline'"}};
     const cases = [
-        {name: 'no JavaScript', options: {javaScriptEnabled: false}, before: null,
+        {name: 'no JavaScript', options: {javaScriptEnabled: false}, before: null, path: '/panelflip.html',
          words: 'Panelflip needs JavaScript, which this browser has turned off.'},
-        {name: 'no WebAssembly', options: {}, before: () => { delete globalThis.WebAssembly; },
+        {name: 'no WebAssembly', options: {}, before: () => { delete globalThis.WebAssembly; }, path: '/panelflip.html',
          words: 'Panelflip needs WebAssembly, which this browser does not have.'},
+        {name: 'a policy without wasm-unsafe-eval', options: {}, before: null, path: '/refused.html',
+         words: 'Panelflip needs WebAssembly, which this page\'s security policy does not allow.'},
     ];
-    for (const {name, options, before, words} of cases) {
-        const context = await browser.newContext(options);
-        if (before)
-            await context.addInitScript(before);
+    await serving(async (url) => {
+        for (const {name, options, before, path, words} of cases) {
+            const context = await newContext(options);
+            if (before)
+                await context.addInitScript(before);
+            const page = await context.newPage();
+            await page.goto(url(path));
+            assert.equal((await page.locator('#desktop').innerText()).trim(), words, name);
+            await context.close();
+        }
+    }, {headers: refusing});
+});
+
+// Hosts that allow WebAssembly but guard the page otherwise: it plays under them,
+// and framed in another page it leaves that page's keyboard where it was.
+test('the page plays under Trusted Types and a policy that allows WebAssembly, and framed takes no focus', async () => {
+    const outer = '<!doctype html><title>Host</title><input id="typing" autofocus>' +
+                  '<iframe src="/panelflip.html" width="400" height="400"></iframe>';
+    const headers = {
+        '/trusted.html': {'Content-Security-Policy': "require-trusted-types-for 'script'"},
+        '/allowed.html': {'Content-Security-Policy': "script-src 'unsafe-inline' 'wasm-unsafe-eval'"},
+    };
+    await serving(async (url) => {
+        for (const path of Object.keys(headers)) {
+            const game = await open({}, {url: url(path)});
+            const first = await look(game);
+            await clickPanel(game, 6);
+            await waitForBoard(game, first.red ^ cross(1, 1), `${path}: a click did not flip its cross`);
+            assert.deepEqual(game.errors, [], `${path}: the page had errors`);
+            await game.context.close();
+        }
+        const context = await newContext();
         const page = await context.newPage();
-        await page.goto(gameUrl());
-        assert.equal((await page.locator('#desktop').innerText()).trim(), words, name);
+        await page.goto(url('/host.html'));
+        const frame = page.frameLocator('iframe');
+        await frame.locator('#Form1').waitFor({timeout: patience});
+        await page.waitForTimeout(200);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'typing', 'the frame took the keyboard');
         await context.close();
-    }
+    }, {headers, pages: {'/host.html': outer}, });
 });
 
 // The poll runs only from a change of the board until it has looked at it.
 test('idle, the page does no work: its timer runs only while the board may change', async () => {
     const game = await open();
-    const ticks = () => game.page.evaluate(() => window.ticks);
     const aWhile = () => new Promise((resolve) => setTimeout(resolve, 300));
-    await game.page.evaluate(() => {
-        window.ticks = 0;
-        const tick = window._pfTimerTicked;
-        window._pfTimerTicked = () => {
-            ++window.ticks;
-            tick();
-        };
-    });
+    const ticks = () => game.page.evaluate(() => window.Module.ticks ?? 0);
+    const idle = await ticks();
     await aWhile();
-    assert.equal(await ticks(), 0, 'the timer ran with nothing to poll');
+    assert.equal(await ticks(), idle, 'the timer ran with nothing to poll');
     await clickPanel(game, 12);
-    await waitFor(async () => (await ticks()) > 0, 'a click was never polled');
+    await waitFor(async () => (await ticks()) > idle, 'a click was never polled');
     const polled = await ticks();
     await aWhile();
     assert.equal(await ticks(), polled, 'the timer went on after the poll');

@@ -51,9 +51,14 @@ export function decodePng(png) {
 export const side = 5;
 const isRed = ([r, g, b]) => r === 255 && g === 0 && b === 0;
 
-// The middle of a panel (cell row * 5 + column) in CSS pixels, given the grid's box.
+// The grid's size unscaled, in CSS pixels: 5 panels of 64 x 56 overlapping by their outline.
+const gridSize = {width: 5 * 64 + 1, height: 5 * 56 + 1};
+
+// The middle of a panel (cell row * 5 + column) in CSS pixels, given the grid's
+// box, which the page may have scaled to fit.
 export function panelCentre(grid, cell) {
-    return {x: grid.x + 64 * (cell % side) + 32, y: grid.y + 56 * Math.floor(cell / side) + 28};
+    return {x: grid.x + (64 * (cell % side) + 32) * grid.width / gridSize.width,
+            y: grid.y + (56 * Math.floor(cell / side) + 28) * grid.height / gridSize.height};
 }
 
 // Which panels show red, as a 25-bit number (bit row * 5 + column), and the other colours seen.

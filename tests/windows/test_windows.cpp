@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -157,6 +158,22 @@ TEST_F(Form1Test, FirstKeyMayBeTheClick)
     EXPECT_EQ(rowsOf(form1.board()), "..RRR/.RRRR/RRRRR/RRRRR/RRRRR");
 }
 
+// Focus that reaches a panel by a click or a screen reader takes the cursor with
+// it, hidden still for a player who has only used the mouse; then the keys go on from there.
+TEST_F(Form1Test, FocusOnAPanelTakesTheCursorThere)
+{
+    deal(uniformBoard(Colour::Red));
+    form1.Picture_GotFocus(13);
+    form1.Picture_GotFocus(13);
+    EXPECT_EQ(runtime.calls, (Calls{"cursor 1 to 13"})) << "once: the second focus finds it there";
+    EXPECT_EQ(form1.cursor().panel(), 13);
+    EXPECT_FALSE(form1.cursor().shown());
+    form1.Grid_KeyDown(GridKey::Click);
+    EXPECT_EQ(rowsOf(form1.board()), "RRRRR/RR.RR/R...R/RR.RR/RRRRR");
+    form1.Grid_KeyDown(GridKey::Right);
+    EXPECT_EQ(form1.cursor().panel(), 14);
+}
+
 struct KeyRuleCase {
     const char* name;
     windows::KeyPress press;
@@ -207,7 +224,7 @@ TEST_F(Form1Test, PanelLookFollowsBoardCursorAndFocus)
     form1.Grid_KeyDown(GridKey::Tab);
     const windows::PanelLook cursor = windows::lookOf(form1, 1, kScheme, true);
     EXPECT_TRUE(cursor.ringShown);
-    EXPECT_EQ(cursor.ring, kScheme.highlight);
+    EXPECT_EQ(cursor.ring[0], kScheme.highlight);
     EXPECT_EQ(cursor.ringWidthTwips, 30);
     const windows::PanelLook unfocused = windows::lookOf(form1, 1, kScheme, false);
     EXPECT_FALSE(unfocused.ringShown || unfocused.focused) << "the grid has lost the keyboard";
@@ -218,6 +235,7 @@ struct SchemeCase {
     windows::Rgb buttonFace;
     windows::Rgb shadow;
     windows::Rgb text;
+    windows::Rgb highlight;
 };
 
 class GridLines : public testing::TestWithParam<SchemeCase> {};
@@ -231,12 +249,39 @@ TEST_P(GridLines, StandOutFromBothPanelColours)
     EXPECT_GE(windows::contrastRatio(line, {255, 0, 0}), windows::kGridLineContrast);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, GridLines,
-                         testing::Values(SchemeCase{"WindowsDefault", {240, 240, 240}, {160, 160, 160}, {0, 0, 0}},
-                                         SchemeCase{"HighContrastBlack", {0, 0, 0}, {128, 128, 128}, {255, 255, 255}},
-                                         SchemeCase{"HighContrastWhite", {255, 255, 255}, {128, 128, 128}, {0, 0, 0}},
-                                         SchemeCase{"TextTooFaint", {240, 240, 240}, {200, 200, 200}, {90, 90, 90}}),
-                         [](const testing::TestParamInfo<SchemeCase>& info) { return std::string(info.param.name); });
+// The cursor's ring shows on a panel of either colour: some band of it stands out
+// from the fill as much as the lines do, whatever the scheme's highlight.
+TEST_P(GridLines, CursorRingStandsOutFromBothPanelColours)
+{
+    const SchemeCase& scheme = GetParam();
+    FakeRuntime runtime;
+    windows::Form1 form1{runtime};
+    runtime.script(drawsFor(boardFromRows({"R....", ".....", ".....", ".....", "....."})));
+    form1.Form_Load();
+    form1.Grid_KeyDown(windows::GridKey::Tab);
+    const windows::DesktopColours colours{scheme.buttonFace, scheme.shadow, scheme.text, scheme.highlight};
+    for (const windows::Rgb fill : {windows::kRed, scheme.buttonFace}) {
+        if (fill == scheme.buttonFace)
+            form1.Picture_Click(1);
+        const windows::PanelLook look = windows::lookOf(form1, 1, colours, true);
+        ASSERT_TRUE(look.ringShown);
+        ASSERT_EQ(look.fill, fill);
+        double best = 0;
+        for (const windows::Rgb band : look.ring)
+            best = std::max(best, windows::contrastRatio(band, fill));
+        EXPECT_GE(best, windows::kGridLineContrast) << "on " << (fill == windows::kRed ? "red" : "grey");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, GridLines,
+    testing::Values(SchemeCase{"WindowsDefault", {240, 240, 240}, {160, 160, 160}, {0, 0, 0}, {0, 120, 215}},
+                    SchemeCase{"DarkScheme", {59, 59, 59}, {30, 30, 30}, {255, 255, 255}, {153, 200, 255}},
+                    SchemeCase{"HighContrastBlack", {0, 0, 0}, {128, 128, 128}, {255, 255, 255}, {26, 235, 255}},
+                    SchemeCase{"HighContrastWhite", {255, 255, 255}, {128, 128, 128}, {0, 0, 0}, {55, 0, 110}},
+                    SchemeCase{"RedHighlight", {240, 240, 240}, {160, 160, 160}, {0, 0, 0}, {255, 0, 0}},
+                    SchemeCase{"TextTooFaint", {240, 240, 240}, {200, 200, 200}, {90, 90, 90}, {0, 120, 215}}),
+    [](const testing::TestParamInfo<SchemeCase>& info) { return std::string(info.param.name); });
 
 TEST(GridLineColour, KeepsTheShadowWhereItStandsOutAlready)
 {
