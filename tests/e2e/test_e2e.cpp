@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -61,6 +62,20 @@ bool coversFrame(QRect winScreen, QRect mainWindow)
 QString describe(QRect rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it.
+double contrastRatio(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
 }
 
 QString colourName(QRgb pixel)
@@ -310,13 +325,17 @@ void EndToEndTest::clickCell(Input input, int cell)
     cursor_ = cell;
 }
 
-// The keyboard cursor's ring just inside the cell's outline, in a colour other than its fill.
+// The keyboard cursor's ring just inside the cell's outline, two bands of two
+// pixels: one of them stands out from the fill at 3 to 1 or more, the least that
+// the accessibility guidelines ask of what shows the focus, red panel or grey.
 bool EndToEndTest::showsCursorRing(int cell)
 {
     screen_ = desktop_->grabScreen();
     const QPoint centre = cellCentre(cell / panels::kSide, cell % panels::kSide);
-    const QPoint insideTopEdge(centre.x(), centre.y() - px(28) + px(2));
-    return screen_.pixel(insideTopEdge) != screen_.pixel(centre);
+    const QRgb fill = screen_.pixel(centre);
+    return std::ranges::any_of(std::array{px(2), px(4)}, [&](int inset) {
+        return contrastRatio(screen_.pixel(centre.x(), centre.y() - px(28) + inset), fill) >= 3.0;
+    });
 }
 
 // The win screen is the game's one other window; it has no title bar to tell it by.

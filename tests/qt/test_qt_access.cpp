@@ -132,12 +132,18 @@ void QtAccessTest::focusRingShowsOnlyAfterAKey()
     clickGridAt(game.mainWindow(), game.panel(11)->geometry().center());
     QVERIFY2(ringPixel(first) != highlight, "nor after a click");
 
+    // Two bands of two pixels: the highlight, then black or white as it stands out
+    // from the button face, so that a red panel's ring shows too.
     press(game.mainWindow(), {Qt::Key_Tab});
     const QImage ring = first->grab().toImage();
     const QColor fill = kMixed.colour(1) == Colour::Red ? QColor(Qt::red) : QColor(ring.pixelColor(30, 30));
+    const QColor stark = platform::qt::toQColor(
+        windows::starkestAgainst(platform::qt::toRgb(game.mainWindow().palette().color(QPalette::Button))));
     for (const int inset : {1, 2})
         QCOMPARE(ring.pixelColor(first->width() / 2, inset), highlight);
-    QCOMPARE(ring.pixelColor(first->width() / 2, 3), fill);
+    for (const int inset : {3, 4})
+        QCOMPARE(ring.pixelColor(first->width() / 2, inset), stark);
+    QCOMPARE(ring.pixelColor(first->width() / 2, 5), fill);
 
     press(game.mainWindow(), {Qt::Key_Right});
     QVERIFY2(ringPixel(first) != highlight, "the ring follows the cursor");

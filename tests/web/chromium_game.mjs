@@ -39,7 +39,8 @@ export async function open(options = {}, {url = gameUrl(), before = null} = {}) 
             requests.push(request.url());
     });
     await page.goto(url);
-    const game = {page, context, requests, errors, scale: options.deviceScaleFactor ?? 1};
+    const game = {page, context, requests, errors, scale: options.deviceScaleFactor ?? 1,
+                  screenshot: () => page.screenshot()};
     await waitFor(async () => (await look(game)).others.size === 1, 'the grid was never painted');
     return game;
 }
@@ -54,12 +55,12 @@ export async function box(game, selector) {
 
 // The board as the screen shows it.
 export async function look(game) {
-    const screen = decodePng(await game.page.screenshot());
+    const screen = decodePng(await game.screenshot());
     return readBoard(screen, await box(game, '.grid'), game.scale);
 }
 
 export async function pixelAt(game, x, y) {
-    return decodePng(await game.page.screenshot()).at(x * game.scale, y * game.scale);
+    return decodePng(await game.screenshot()).at(x * game.scale, y * game.scale);
 }
 
 export async function panelCentre(game, cell) {

@@ -126,7 +126,7 @@ for (const ratio of [1.5, 3]) {
         await waitForBoard(game, first.red ^ cross(1, 1), 'a click did not flip its cross');
         // Across the line between the first two columns, only the two panels'
         // colours and the outline's: a line between device pixels would blur.
-        const screen = decodePng(await game.page.screenshot());
+        const screen = decodePng(await game.screenshot());
         const grid = await box(game, '.grid');
         const y = (grid.y + 20) * ratio;
         const allowed = new Set([outline, screen.at((grid.x + 32) * ratio, y).join(','),
@@ -136,6 +136,108 @@ for (const ratio of [1.5, 3]) {
         await game.context.close();
     });
 }
+
+// The menu bar's keys as the desktop's, in order: each key, then the menus open
+// and the item or caption with the keyboard.
+const menuKeys = [
+    ['Enter', ['File'], 'New Game'],
+    ['End', ['File'], 'Quit'],
+    ['Home', ['File'], 'New Game'],
+    ['ArrowRight', ['Help'], 'Instructions'],
+    ['ArrowLeft', ['File'], 'New Game'],
+    ['Escape', [], 'File'],
+    ['ArrowRight', [], 'Help'],
+    ['ArrowDown', ['Help'], 'Instructions'],
+    ['ArrowUp', ['Help'], 'About'],
+    ['Tab', [], null],
+];
+
+test('the menus answer the keys of a desktop menu bar, and close as the keyboard leaves them or on Escape', async () => {
+    const game = await open();
+    const state = () => game.page.evaluate(() => ({
+        open: [...document.querySelectorAll('.menu-list:not([hidden])')].map((list) => list.getAttribute('aria-label')),
+        focused: document.activeElement.closest('.menu-bar') ? document.activeElement.textContent : null,
+    }));
+    for (let tab = 0; tab < 5 && (await state()).focused !== 'File'; ++tab)
+        await game.page.keyboard.press('Shift+Tab');
+    for (const [key, open, focused] of menuKeys) {
+        await game.page.keyboard.press(key);
+        assert.deepEqual(await state(), {open, focused}, `after ${key}`);
+    }
+    // A menu opened by the mouse closes on Escape too, the keyboard on its caption.
+    await game.page.getByRole('menuitem', {name: 'Help'}).click();
+    await game.page.keyboard.press('Escape');
+    assert.deepEqual(await state(), {open: [], focused: 'Help'}, 'Escape after a click');
+    await game.context.close();
+});
+
+// The press that closes a menu is spent on closing it, by mouse or by finger.
+test('a click or a tap that closes a menu does nothing else', async () => {
+    for (const [name, options, press] of [
+        ['mouse', {}, (game, x, y) => game.page.mouse.click(x, y)],
+        ['touch', {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+         (game, x, y) => game.page.touchscreen.tap(x, y)]]) {
+        const game = await open(options);
+        const first = await look(game);
+        const file = await game.page.getByRole('menuitem', {name: 'File'}).boundingBox();
+        await press(game, file.x + file.width / 2, file.y + file.height / 2);
+        await game.page.locator('.menu-list:not([hidden])').waitFor({timeout: patience});
+        const centre = await panelCentre(game, 12);
+        await press(game, centre.x, centre.y);
+        await game.page.locator('.menu-list:not([hidden])').waitFor({state: 'detached', timeout: patience})
+            .catch(() => {});
+        assert.equal(await game.page.locator('.menu-list:not([hidden])').count(), 0, `${name}: the menu stayed open`);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        assert.equal((await look(game)).red, first.red, `${name}: the press that closed the menu flipped panels`);
+        await press(game, centre.x, centre.y);
+        await waitForBoard(game, first.red ^ cross(2, 2), `${name}: the next press did not flip its cross`);
+        await game.context.close();
+    }
+});
+
+// Space clicks the panel that has the focus, whether a click or a screen reader put it there.
+test('the panel with the focus is the one Space clicks, after a click and after a screen reader\'s move', async () => {
+    const game = await open();
+    const first = await look(game);
+    const focusedName = () => game.page.evaluate(() => document.activeElement.getAttribute('aria-label'));
+    await clickPanel(game, 18);
+    await waitForBoard(game, first.red ^ cross(3, 3), 'a click did not flip its cross');
+    assert.equal(await focusedName(), 'Row 4, column 4');
+    await game.page.keyboard.press('Space');
+    await waitForBoard(game, first.red, 'Space after the click did not click the clicked panel');
+
+    // A screen reader moves the page's focus to an element of its own accord.
+    await game.page.evaluate(() => document.querySelector('[aria-label="Row 1, column 5"]').focus());
+    await game.page.keyboard.press('Space');
+    await waitForBoard(game, first.red ^ cross(0, 4), 'Space did not click the panel a screen reader focused');
+    await game.context.close();
+});
+
+test('a message box is described by its whole text, shown exactly, centred over the window on a desktop and a phone', async () => {
+    for (const options of [{}, {viewport: {width: 320, height: 568}, deviceScaleFactor: 2, isMobile: true, hasTouch: true}]) {
+        const game = await open(options);
+        await game.page.getByRole('menuitem', {name: 'Help'}).click();
+        await game.page.getByRole('menuitem', {name: 'Instructions'}).click();
+        const dialog = game.page.getByRole('dialog', {name: 'Instructions'});
+        await dialog.waitFor({timeout: patience});
+        const text = await game.page.locator('dialog .text').innerText();
+        assert.match(text.split('\n')[1], /^ 'on' or 'off' position\.$/, 'the second line lost its leading space');
+        const session = await game.context.newCDPSession(game.page);
+        const {nodes} = await session.send('Accessibility.getFullAXTree');
+        const described = nodes.find((node) => node.role?.value === 'dialog')?.description?.value ?? '';
+        assert.equal(described.replace(/\s+/g, ' ').trim(), text.replace(/\s+/g, ' ').trim(),
+                     'the box is not described by its text');
+        // Its middle on the window's, unless that would put some of it beyond the page's edge.
+        const [shown, window, view] = [await dialog.boundingBox(), await box(game, '#Form1'), game.page.viewportSize()];
+        const expected = (start, length, size, room) => Math.max(0, Math.min(start + (length - size) / 2, room - size));
+        const at = [expected(window.x, window.width, shown.width, view.width),
+                    expected(window.y, window.height, shown.height, view.height)];
+        assert.ok(Math.abs(shown.x - at[0]) <= 1 && Math.abs(shown.y - at[1]) <= 1,
+                  `the box is at ${shown.x},${shown.y}, not ${at} over the window ${JSON.stringify(window)}`);
+        await session.detach();
+        await game.context.close();
+    }
+});
 
 test('two tabs of the same file play on their own', async () => {
     const one = await open();

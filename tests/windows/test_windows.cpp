@@ -163,15 +163,15 @@ TEST_F(Form1Test, FirstKeyMayBeTheClick)
 TEST_F(Form1Test, FocusOnAPanelTakesTheCursorThere)
 {
     deal(uniformBoard(Colour::Red));
-    form1.Picture_GotFocus(13);
-    form1.Picture_GotFocus(13);
-    EXPECT_EQ(runtime.calls, (Calls{"cursor 1 to 13"})) << "once: the second focus finds it there";
-    EXPECT_EQ(form1.cursor().panel(), 13);
+    const board::Panel middle = board::panelAt({3, 3});
+    form1.Picture_GotFocus(middle);
+    form1.Picture_GotFocus(middle);
+    EXPECT_EQ(runtime.calls, (Calls{"cursor 1 to " + std::to_string(middle)})) << "once: the second finds it there";
     EXPECT_FALSE(form1.cursor().shown());
     form1.Grid_KeyDown(GridKey::Click);
     EXPECT_EQ(rowsOf(form1.board()), "RRRRR/RR.RR/R...R/RR.RR/RRRRR");
     form1.Grid_KeyDown(GridKey::Right);
-    EXPECT_EQ(form1.cursor().panel(), 14);
+    EXPECT_EQ(form1.cursor().panel(), board::panelAt({3, 4}));
 }
 
 struct KeyRuleCase {
