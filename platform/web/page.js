@@ -65,9 +65,16 @@ mergeInto(LibraryManager.library, {
         resolveColours: function () {
             var probe = PF.element('span', '', document.body);
             probe.style.forcedColorAdjust = 'none';
+            // A translucent colour (WebKit's GrayText is black at 40 %) as it shows over the button face.
+            var face = null;
             PF.colours = ['--button-face', '--shadow', '--button-text', '--highlight'].map(function (name) {
                 probe.style.color = 'var(' + name + ')';
-                var channels = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+                var parts = getComputedStyle(probe).color.match(/[\d.]+/g).map(Number);
+                var alpha = parts.length > 3 ? parts[3] : 1;
+                face = face || parts;
+                var channels = [0, 1, 2].map(function (i) {
+                    return Math.round(parts[i] * alpha + face[i] * (1 - alpha));
+                });
                 return (channels[0] << 16) | (channels[1] << 8) | channels[2];
             });
             probe.remove();

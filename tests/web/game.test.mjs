@@ -38,9 +38,14 @@ function waitFor(condition, what) {
 
 const same = (pixel, rgb) => pixel.every((value, i) => value === rgb[i]);
 const desktop = [0x3a, 0x6e, 0xa5];
-// The window's border, in the scheme's colour as this engine resolves it.
-const windowBorder = (tab) => tab.run(() =>
-    getComputedStyle(document.getElementById('Form1')).borderTopColor.match(/\d+/g).slice(0, 3).map(Number));
+// The window's border, in the scheme's colour as this engine resolves it and
+// shows it over the window's own background, where it is translucent.
+const windowBorder = (tab) => tab.run(() => {
+    const style = getComputedStyle(document.getElementById('Form1'));
+    const [red, green, blue, alpha = 1] = style.borderTopColor.match(/[\d.]+/g).map(Number);
+    const under = style.backgroundColor.match(/\d+/g).map(Number);
+    return [red, green, blue].map((channel, i) => Math.round(channel * alpha + under[i] * (1 - alpha)));
+});
 const isOrange = ([r, g, b]) => r > 200 && g > 100 && b < 190;
 
 // The box of the first element of `selector` whose text is `text` (any, if not given), in CSS pixels.
