@@ -368,6 +368,8 @@ mergeInto(LibraryManager.library, {
         PF.grid.style.width = clientWidth + 'px';
         PF.grid.style.height = clientHeight + 'px';
         PF.canvas = PF.element('canvas', 'paint', PF.grid);
+        // A picture of the panels, which assistive technology has from the panels themselves.
+        PF.canvas.setAttribute('aria-hidden', 'true');
         PF.grid.addEventListener('keydown', function (event) {
             var handled = PF.gridKey(event.key, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
             // Tab still leaves the grid: on a page the keyboard must reach the menus.
@@ -457,7 +459,16 @@ mergeInto(LibraryManager.library, {
 
     pfAddPanel__deps: ['$PF'],
     pfAddPanel: function (panel, name, left, top, width, height) {
-        var cell = PF.element('div', 'panel', PF.grid);
+        // In the document in reading order, row by row, whatever the panels' numbers:
+        // a screen reader reads them in the document's order.
+        var cell = PF.element('div', 'panel');
+        var later = Object.keys(PF.places).filter(function (other) {
+            var place = PF.places[other];
+            return place.top > top || (place.top === top && place.left > left);
+        }).map(function (other) { return PF.panels[other]; });
+        PF.grid.insertBefore(cell, later.sort(function (a, b) {
+            return a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1;
+        })[0] || null);
         cell.id = UTF8ToString(name);
         cell.dataset.panel = panel;
         cell.setAttribute('role', 'checkbox');

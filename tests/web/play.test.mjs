@@ -368,18 +368,20 @@ async function audit(game) {
     return result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((n) => n.target).join(' ')}`);
 }
 
-test('a screen reader reads check boxes by place, checked when red, and the win screen as an alert; axe finds nothing', async () => {
+test('a screen reader reads check boxes by place in reading order, checked when red, and the win screen as an alert; axe finds nothing', async () => {
     const game = await open();
     const board = await look(game);
-    const boxes = (await accessibilityTree(game)).filter((node) => node.role === 'checkbox');
+    const tree = await accessibilityTree(game);
+    assert.ok(!tree.some((node) => node.role === 'Canvas'), 'the panels\' picture is read besides the panels');
+    const boxes = tree.filter((node) => node.role === 'checkbox');
     const expected = [];
     for (let cell = 0; cell < side * side; ++cell) {
         const [row, column] = [Math.floor(cell / side), cell % side];
         expected.push({role: 'checkbox', name: `Row ${row + 1}, column ${column + 1}`,
                        checked: board.red & (1 << cell) ? 'true' : 'false'});
     }
-    const byName = (a, b) => a.name.localeCompare(b.name);
-    assert.deepEqual(boxes.sort(byName), expected.sort(byName));
+    // In reading order, row by row, as a screen reader goes through them.
+    assert.deepEqual(boxes, expected);
     assert.deepEqual(await audit(game), []);
 
     await solveAndWin(game, (cell) => clickPanel(game, cell));
