@@ -1,8 +1,9 @@
 #pragma once
 
-// The page's side of the web back end, written in JavaScript (page.js) and called
-// from C++. Places and sizes are in CSS pixels; windows and controls go by their
-// names (windows/control_names.h); colours are 0xRRGGBB.
+// The page's side of the web back end, written in JavaScript (page.js, with
+// layout.js and menu_bar.js) and called from C++. Places and sizes are in CSS
+// pixels; windows and controls go by their names (windows/control_names.h);
+// colours are 0xRRGGBB.
 
 extern "C" {
 

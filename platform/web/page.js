@@ -1,19 +1,15 @@
 // The page's side of the web back end (declared in page.h): the windows as
-// elements of the document, and the events that go back to the game.
+// elements of the document, and the events that go back to the game. Where the
+// windows lie is layout.js's; the menu bar's keys and presses are menu_bar.js's.
 
 mergeInto(LibraryManager.library, {
     // What the page holds of the game: its elements, the timer, and whether it has ended.
-    $PF__deps: ['$pictures'],
+    $PF__deps: ['$pictures', '$Layout'],
     $PF: {
         desktop: null,
-        // What the windows lie on: the page itself where the window fits with room to
-        // spare and the pointer is fine; else the window scaled to fit and centred.
+        // What the windows lie on, which Layout places and scales.
         stage: null,
-        scale: 1,
-        fitted: false,
         window: null,
-        menuBar: null,
-        menus: [],
         grid: null,
         // The grid's size in CSS pixels, which the canvas covers.
         clientSize: [0, 0],
@@ -28,8 +24,6 @@ mergeInto(LibraryManager.library, {
         timer: 0,
         ended: false,
         tabHeld: false,
-        // A press that closed a menu: it and its click go no further.
-        dismissing: false,
         // The page's colours (--button-face and the others in shell.html), as 0xRRGGBB.
         colours: [],
 
@@ -61,13 +55,13 @@ mergeInto(LibraryManager.library, {
         },
         // Each colour of the player's scheme resolved as the browser paints it now, from a
         // probe that takes it as its text colour; kept from forced colours, which would
-        // turn every one to the text's.
+        // turn every one to the text's. A translucent colour (WebKit's GrayText is black
+        // at 40 %) is taken as it shows over the button face.
         resolveColours: function () {
             var probe = PF.element('span', '', document.body);
             probe.style.forcedColorAdjust = 'none';
-            // A translucent colour (WebKit's GrayText is black at 40 %) as it shows over the button face.
             var face = null;
-            PF.colours = ['--button-face', '--shadow', '--button-text', '--highlight'].map(function (name) {
+            var resolve = function (name) {
                 probe.style.color = 'var(' + name + ')';
                 var parts = getComputedStyle(probe).color.match(/[\d.]+/g).map(Number);
                 var alpha = parts.length > 3 ? parts[3] : 1;
@@ -76,8 +70,32 @@ mergeInto(LibraryManager.library, {
                     return Math.round(parts[i] * alpha + face[i] * (1 - alpha));
                 });
                 return (channels[0] << 16) | (channels[1] << 8) | channels[2];
-            });
+            };
+            var names = ['--button-face', '--shadow', '--button-text', '--highlight'];
+            var root = document.documentElement.style;
+            root.removeProperty('--button-text');
+            PF.colours = names.map(resolve);
+            // An engine may pair its button face with text that cannot be read on it
+            // (WebKitGTK in a dark GTK theme: white on light grey). The words then go
+            // black or white, whichever reads.
+            if (PF.contrast(PF.colours[2], PF.colours[0]) < 4.5) {
+                var black = PF.contrast(0, PF.colours[0]) > PF.contrast(0xffffff, PF.colours[0]);
+                root.setProperty('--button-text', black ? '#000' : '#fff');
+                PF.colours[2] = resolve('--button-text');
+            }
             probe.remove();
+        },
+        // The contrast of two colours as the Web Content Accessibility Guidelines measure it.
+        contrast: function (a, b) {
+            var luminance = function (rgb) {
+                return [16, 8, 0].reduce(function (sum, shift, i) {
+                    var value = ((rgb >> shift) & 255) / 255;
+                    value = value <= 0.04045 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4);
+                    return sum + value * [0.2126, 0.7152, 0.0722][i];
+                }, 0);
+            };
+            var lights = [luminance(a), luminance(b)].sort(function (x, y) { return x - y; });
+            return (lights[1] + 0.05) / (lights[0] + 0.05);
         },
         // The keyboard to the grid, on the panel under the cursor.
         focusGrid: function () {
@@ -86,187 +104,10 @@ mergeInto(LibraryManager.library, {
         focusPlayAgain: function () {
             PF.splash.querySelector('button').focus();
         },
-        closeMenus: function () {
-            PF.menus.forEach(function (menu) {
-                menu.list.hidden = true;
-                menu.button.setAttribute('aria-expanded', 'false');
-            });
-        },
-        openMenu: function (menu, focusFirst) {
-            PF.closeMenus();
-            menu.list.hidden = false;
-            menu.button.setAttribute('aria-expanded', 'true');
-            if (focusFirst)
-                PF.itemsOf(menu)[0].focus();
-        },
-        openMenuOf: function () {
-            return PF.menus.filter(function (menu) { return !menu.list.hidden; })[0];
-        },
-        itemsOf: function (menu) {
-            return Array.prototype.slice.call(menu.list.querySelectorAll('[role=menuitem]'));
-        },
-        // The menu bar's keys, as on the desktop: Left and Right go to the next menu
-        // (open if one was), Up and Down, Home and End move within a menu or open
-        // it, Escape closes it and leaves the keyboard on its caption.
-        menuKey: function (event) {
-            var menu = PF.menus.filter(function (each) { return each.button.parentNode.contains(event.target); })[0];
-            var open = PF.openMenuOf(), items = PF.itemsOf(menu);
-            var inMenu = menu.list.contains(event.target), at = items.indexOf(event.target);
-            var neighbour = function (by) {
-                return PF.menus[(PF.menus.indexOf(menu) + by + PF.menus.length) % PF.menus.length];
-            };
-            var step = {ArrowLeft: -1, ArrowRight: 1, ArrowUp: -1, ArrowDown: 1}[event.key];
-            if (event.altKey || event.ctrlKey || event.metaKey)
-                return;
-            if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
-                if (open)
-                    PF.openMenu(neighbour(step), true);
-                else
-                    neighbour(step).button.focus();
-            } else if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
-                if (inMenu)
-                    items[(at + step + items.length) % items.length].focus();
-                else
-                    PF.openMenu(menu, true);
-            } else if (event.key === 'Home' || event.key === 'End') {
-                var first = event.key === 'Home';
-                if (inMenu)
-                    items[first ? 0 : items.length - 1].focus();
-                else
-                    PF.menus[first ? 0 : PF.menus.length - 1].button.focus();
-            } else if (!inMenu && (event.key === 'Enter' || event.key === ' ')) {
-                PF.openMenu(menu, true);
-            } else if (event.key === 'Escape' && open) {
-                PF.closeMenus();
-                menu.button.focus();
-            } else {
-                return;
-            }
-            event.preventDefault();
-        },
-        // A press anywhere but the menu bar while a menu is open closes it and does
-        // nothing else: neither its click nor the focus reach what is under it. The
-        // keyboard, where it was in the menu, goes back to the grid.
-        dismissMenusByPress: function () {
-            var swallow = function (event) {
-                if (!PF.dismissing)
-                    return;
-                event.preventDefault();
-                event.stopPropagation();
-                if (event.type === 'click')
-                    PF.dismissing = false;
-            };
-            window.addEventListener('pointerdown', function (event) {
-                var open = PF.openMenuOf();
-                PF.dismissing = !!open && !PF.menuBar.contains(event.target);
-                if (!PF.dismissing)
-                    return;
-                var hadKeyboard = open.list.contains(document.activeElement);
-                PF.closeMenus();
-                if (hadKeyboard)
-                    PF.focusGrid();
-                swallow(event);
-            }, true);
-            ['pointerup', 'mousedown', 'mouseup', 'touchstart', 'touchend', 'click'].forEach(function (type) {
-                window.addEventListener(type, swallow, {capture: true, passive: false});
-            });
-        },
-        // Device pixels to one CSS pixel of the window, as scaled.
-        ratio: function () {
-            return (window.devicePixelRatio || 1) * PF.scale;
-        },
-        viewport: function () {
-            return [document.documentElement.clientWidth, document.documentElement.clientHeight];
-        },
-        // The grid's corner within the window's outer rectangle, in the window's CSS pixels.
-        gridOffset: function () {
-            return [PF.window.clientLeft + PF.grid.offsetLeft, PF.window.clientTop + PF.grid.offsetTop];
-        },
-        // Lays the window out for the viewport as it is now. Where the window and a
-        // margin fit and the pointer is fine it keeps its place, moved back into view
-        // if it has fallen out; else (a phone, 400 % zoom) it is scaled as a whole to
-        // fit, centred, its place kept for when there is room again. Either way the
-        // grid starts on a whole device pixel.
-        layout: function () {
-            var margin = 8, most = 3;
-            var view = PF.viewport(), size = [PF.window.offsetWidth, PF.window.offsetHeight];
-            var roomy = size[0] + 2 * margin <= view[0] && size[1] + 2 * margin <= view[1];
-            PF.fitted = !roomy || matchMedia('(pointer: coarse)').matches;
-            if (!PF.fitted) {
-                PF.scale = 1;
-                PF.stage.style.transform = '';
-                PF.sizeCanvas();
-                PF.place(PF.window.offsetLeft, PF.window.offsetTop);
-                return;
-            }
-            margin = Math.min(margin, Math.floor(Math.min(view[0], view[1]) / 80));
-            PF.scale = Math.min((view[0] - 2 * margin) / size[0], (view[1] - 2 * margin) / size[1], most);
-            var device = window.devicePixelRatio || 1, grid = PF.gridOffset();
-            var at = [PF.window.offsetLeft, PF.window.offsetTop].map(function (place, axis) {
-                var shift = (view[axis] - size[axis] * PF.scale) / 2 - place * PF.scale;
-                var corner = (shift + (place + grid[axis]) * PF.scale) * device;
-                return shift + (Math.round(corner) - corner) / device;
-            });
-            PF.stage.style.transform = 'translate(' + at[0] + 'px, ' + at[1] + 'px) scale(' + PF.scale + ')';
-            PF.sizeCanvas();
-        },
-        // Lays out again, and paints again at the new device pixel ratio: the page has
-        // been resized or zoomed, turned, or moved to a screen of another scale.
-        relayout: function () {
-            if (PF.ended)
-                return;
-            PF.layout();
-            _pfRepaintPanels();
-        },
-        // A change of device pixel ratio need not come with a resize: a query for the
-        // ratio as it is says when it stops being so.
-        watchRatio: function () {
-            var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-            query.addEventListener('change', function () {
-                PF.watchRatio();
-                PF.relayout();
-            }, {once: true});
-        },
-        // The panels are painted on a canvas in device pixels, each edge on a whole
-        // one, so that their lines stay sharp at any device pixel ratio, 1.5 as well
-        // as 2; the panels' own elements above it take the input and tell
-        // assistive technology what they are.
-        sizeCanvas: function () {
-            var ratio = PF.ratio();
-            PF.canvas.width = Math.round(PF.clientSize[0] * ratio);
-            PF.canvas.height = Math.round(PF.clientSize[1] * ratio);
-            PF.canvas.style.width = PF.canvas.width / ratio + 'px';
-            PF.canvas.style.height = PF.canvas.height / ratio + 'px';
-        },
-        // Places the unscaled window at whole CSS pixels near (left, top) and wholly in
-        // view, the nearest where its grid, and so the canvas, starts on a whole device
-        // pixel too. The win screen, laid over the window, moves with it.
-        place: function (left, top) {
-            var ratio = window.devicePixelRatio || 1, grid = PF.gridOffset(), view = PF.viewport();
-            var size = [PF.window.offsetWidth, PF.window.offsetHeight];
-            var sharp = function (value, axis) {
-                var most = Math.max(0, view[axis] - size[axis]);
-                value = Math.min(Math.max(0, Math.round(value)), most);
-                for (var step = 0; step < 8; ++step) {
-                    var candidate = value + (step % 2 ? -1 : 1) * Math.ceil(step / 2);
-                    var device = (candidate + grid[axis]) * ratio;
-                    if (candidate >= 0 && candidate <= most && Math.abs(device - Math.round(device)) < 0.01)
-                        return candidate;
-                }
-                return value;
-            };
-            var moved = [sharp(left, 0) - PF.window.offsetLeft, sharp(top, 1) - PF.window.offsetTop];
-            [PF.window, PF.splash].forEach(function (shown) {
-                if (!shown)
-                    return;
-                shown.style.left = shown.offsetLeft + moved[0] + 'px';
-                shown.style.top = shown.offsetTop + moved[1] + 'px';
-            });
-        },
         // The win picture on a canvas of its own at the page's device pixel ratio,
         // drawn a band of rows at a time by the module while `more()` says so.
         drawPicture: function (more) {
-            var ratio = PF.ratio();
+            var ratio = Layout.ratio();
             if (!PF.picture || PF.picture.ratio !== ratio) {
                 var canvas = document.createElement('canvas');
                 canvas.width = Math.round(PF.pictureSize[0] * ratio);
@@ -285,34 +126,9 @@ mergeInto(LibraryManager.library, {
                 picture.rows += rows;
             }
         },
-        // Moves the window by its title bar within the page, following the one pointer
-        // that took it; a window fitted to the page stays where it is.
-        dragByTitleBar: function (bar) {
-            bar.addEventListener('pointerdown', function (event) {
-                if (PF.fitted || !event.isPrimary || event.button !== 0 || event.target.closest('button'))
-                    return;
-                var startX = event.clientX, startY = event.clientY;
-                var left = PF.window.offsetLeft, top = PF.window.offsetTop;
-                bar.setPointerCapture(event.pointerId);
-                var move = function (moved) {
-                    if (moved.pointerId === event.pointerId)
-                        PF.place(left + moved.clientX - startX, top + moved.clientY - startY);
-                };
-                var stop = function (ended) {
-                    if (ended.pointerId !== event.pointerId)
-                        return;
-                    bar.removeEventListener('pointermove', move);
-                    bar.removeEventListener('pointerup', stop);
-                    bar.removeEventListener('pointercancel', stop);
-                };
-                bar.addEventListener('pointermove', move);
-                bar.addEventListener('pointerup', stop);
-                bar.addEventListener('pointercancel', stop);
-            });
-        },
     },
 
-    pfCreateMainWindow__deps: ['$PF'],
+    pfCreateMainWindow__deps: ['$PF', '$Layout', '$MenuBar'],
     pfCreateMainWindow: function (name, caption, clientWidth, clientHeight) {
         var title = UTF8ToString(caption);
         document.title = title;
@@ -340,26 +156,8 @@ mergeInto(LibraryManager.library, {
         close.addEventListener('click', function () {
             _pfCloseClicked();
         });
-        PF.dragByTitleBar(bar);
-
-        PF.menuBar = PF.element('div', 'menu-bar', PF.window);
-        PF.menuBar.setAttribute('role', 'menubar');
-        PF.menuBar.addEventListener('keydown', PF.menuKey);
-        // A menu closes as the keyboard leaves the menu bar.
-        PF.menuBar.addEventListener('focusout', function (event) {
-            if (!PF.menuBar.contains(event.relatedTarget))
-                PF.closeMenus();
-        });
-        PF.dismissMenusByPress();
-        // Escape closes a menu wherever the keyboard is, as after a click on its caption.
-        document.addEventListener('keydown', function (event) {
-            var open = PF.openMenuOf();
-            if (event.key !== 'Escape' || !open || event.defaultPrevented)
-                return;
-            PF.closeMenus();
-            open.button.focus();
-            event.preventDefault();
-        });
+        Layout.dragByTitleBar(bar);
+        MenuBar.create(PF.window);
 
         PF.grid = PF.element('div', 'grid', PF.window);
         PF.grid.setAttribute('role', 'group');
@@ -412,51 +210,6 @@ mergeInto(LibraryManager.library, {
         });
     },
 
-    pfAddMenu__deps: ['$PF'],
-    pfAddMenu: function (caption) {
-        var holder = PF.element('div', 'menu', PF.menuBar);
-        var button = PF.element('button', 'menu-caption', holder);
-        button.type = 'button';
-        button.textContent = UTF8ToString(caption);
-        button.setAttribute('role', 'menuitem');
-        button.setAttribute('aria-haspopup', 'menu');
-        button.setAttribute('aria-expanded', 'false');
-        var list = PF.element('div', 'menu-list', holder);
-        list.setAttribute('role', 'menu');
-        list.setAttribute('aria-label', button.textContent);
-        list.hidden = true;
-        var menu = {button: button, list: list, items: 0};
-        PF.menus.push(menu);
-        // A click opens or closes it; the keys are the menu bar's (PF.menuKey).
-        button.addEventListener('click', function () {
-            if (list.hidden)
-                PF.openMenu(menu, false);
-            else
-                PF.closeMenus();
-        });
-    },
-
-    pfAddMenuItem__deps: ['$PF'],
-    pfAddMenuItem: function (menuIndex, caption) {
-        var menu = PF.menus[menuIndex];
-        var item = menu.items++;
-        var text = UTF8ToString(caption);
-        if (!text) {
-            PF.element('div', 'separator', menu.list).setAttribute('role', 'separator');
-            return;
-        }
-        var entry = PF.element('button', 'menu-item', menu.list);
-        entry.type = 'button';
-        entry.textContent = text;
-        entry.setAttribute('role', 'menuitem');
-        entry.tabIndex = -1;
-        entry.addEventListener('click', function () {
-            PF.closeMenus();
-            PF.focusGrid();
-            _pfMenuItemChosen(menuIndex, item);
-        });
-    },
-
     pfAddPanel__deps: ['$PF'],
     pfAddPanel: function (panel, name, left, top, width, height) {
         // In the document in reading order, row by row, whatever the panels' numbers:
@@ -484,10 +237,10 @@ mergeInto(LibraryManager.library, {
         PF.panels[panel] = cell;
     },
 
-    pfShowMainWindow__deps: ['$PF'],
+    pfShowMainWindow__deps: ['$PF', '$Layout'],
     pfShowMainWindow: function () {
         PF.window.hidden = false;
-        PF.layout();
+        Layout.fit();
         // The panels painted as the grid takes the keyboard, as on the desktop, or at
         // once if the page keeps it elsewhere: a page framed in another keeps it, and
         // the keyboard stays with the page that holds the frame.
@@ -495,9 +248,7 @@ mergeInto(LibraryManager.library, {
             PF.focusGrid();
         if (!PF.grid.contains(document.activeElement))
             _pfRepaintPanels();
-        window.addEventListener('resize', PF.relayout);
-        matchMedia('(pointer: coarse)').addEventListener('change', PF.relayout);
-        PF.watchRatio();
+        Layout.follow();
         // The colours follow the player's scheme as it changes: light or dark, forced colours on or off.
         ['(prefers-color-scheme: dark)', '(forced-colors: active)', '(prefers-contrast: more)'].forEach(function (asked) {
             matchMedia(asked).addEventListener('change', function () {
@@ -508,7 +259,7 @@ mergeInto(LibraryManager.library, {
         });
     },
 
-    pfPaintPanel__deps: ['$PF'],
+    pfPaintPanel__deps: ['$PF', '$Layout'],
     pfPaintPanel: function (panel, fill, outline, ringShown, ringOuter, ringInner, ringWidth, name, checked) {
         var cell = PF.panels[panel];
         cell.setAttribute('aria-label', UTF8ToString(name));
@@ -520,7 +271,7 @@ mergeInto(LibraryManager.library, {
             return '#' + ('00000' + rgb.toString(16)).slice(-6);
         };
         var place = PF.places[panel];
-        var ratio = PF.ratio();
+        var ratio = Layout.ratio();
         var edge = function (css) { return Math.round(css * ratio); };
         var left = edge(place.left), top = edge(place.top);
         var width = edge(place.left + place.width) - left;
@@ -555,7 +306,7 @@ mergeInto(LibraryManager.library, {
             PF.panels[panel].focus();
     },
 
-    pfMessageBox__deps: ['$PF'],
+    pfMessageBox__deps: ['$PF', '$Layout'],
     pfMessageBox: function (text, title) {
         var box = PF.element('dialog', 'box', document.body);
         var heading = UTF8ToString(title);
@@ -591,7 +342,7 @@ mergeInto(LibraryManager.library, {
         });
         // Centred over the game's window, as a desktop's message box is over its owner.
         var centre = function () {
-            var over = PF.window.getBoundingClientRect(), view = PF.viewport();
+            var over = PF.window.getBoundingClientRect(), view = Layout.viewport();
             var at = function (start, length, size, room) {
                 return Math.max(0, Math.min(start + (length - size) / 2, room - size)) + 'px';
             };

@@ -103,7 +103,6 @@ EM_JS(void, markEndingsSeen, (), {
 EM_JS(void, clearPage, (), {
     document.getElementById('desktop').textContent = "";
     document.querySelectorAll('dialog').forEach(function (box) { box.remove(); });
-    PF.menus = [];
     PF.panels = {};
     PF.places = {};
     PF.splash = null;

@@ -10,7 +10,8 @@
 // assistive technology where that can be asked, else as it shows it; countByRoles
 // ([[role, name]...]) the nodes of each that the engine's accessibility finds;
 // errors() the console's errors, or those heard since the page loaded where the
-// engine tells no more; close().
+// engine tells no more; close(). A driver's launch({dark}) starts the engine with
+// the player's scheme dark where asked.
 
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -232,4 +233,48 @@ test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help box
     const errors = await tab.errors();
     assert.deepEqual(errors, [], 'the console had errors');
     await tab.close();
+});
+
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it.
+function contrast(a, b) {
+    const luminance = (rgb) => rgb.map((channel) => {
+        const value = channel / 255;
+        return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    }).reduce((sum, value, i) => sum + value * [0.2126, 0.7152, 0.0722][i], 0);
+    const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// The colour of each selector's words and of what they are written on, as the
+// engine shows them: a translucent colour over what lies beneath it.
+const wordsAndGround = (tab, selectors) => tab.run((selectors) => selectors.map((selector) => {
+    const parts = (colour) => colour.match(/[\d.]+/g).map(Number);
+    const over = (top, under) => [0, 1, 2].map((i) => top[i] * (top[3] ?? 1) + under[i] * (1 - (top[3] ?? 1)));
+    const element = document.querySelector(selector);
+    const grounds = [];
+    for (let at = element; at; at = at.parentElement)
+        grounds.unshift(parts(getComputedStyle(at).backgroundColor));
+    const ground = grounds.reduce((under, top) => over(top, under), [255, 255, 255]);
+    return {selector, words: over(parts(getComputedStyle(element).color), ground), ground};
+}), selectors);
+
+// A dark scheme: the words of the menus and the boxes read at 4.5 to 1 or more, whatever
+// the engine pairs with its dark button face, and the panels take that face.
+test(`in a dark scheme in ${engine} the menus' and boxes' words read, and the panels are the button face`, async () => {
+    const dark = await (await import(`./engines/${engine}.mjs`)).launch({dark: true});
+    try {
+        const tab = await dark.open(pathToFileURL(gameFile).href);
+        await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
+        const face = (await wordsAndGround(tab, ['.menu-bar']))[0].ground.map(Math.round);
+        assert.deepEqual([...(await look(tab)).others][0].split(',').map(Number), face,
+                         'the panels are not the button face');
+        await clickOn(tab, '.menu-caption', 'Help');
+        await clickOn(tab, '.menu-item', 'Instructions');
+        await waitFor(() => shows(tab, 'dialog'), 'no Instructions box');
+        for (const {selector, words, ground} of await wordsAndGround(tab, ['.menu-caption', '.menu-item', 'dialog .text']))
+            assert.ok(contrast(words, ground) >= 4.5, `${selector}: ${words} on ${ground} reads at ${contrast(words, ground)}`);
+        await tab.close();
+    } finally {
+        await dark.close();
+    }
 });

@@ -2,11 +2,12 @@
 
 import {launchChromium} from '../browser.mjs';
 
-export async function launch() {
+// `dark`: the player's scheme is dark.
+export async function launch({dark = false} = {}) {
     const browser = await launchChromium();
     return {
         async open(url) {
-            const context = await browser.newContext();
+            const context = await browser.newContext({colorScheme: dark ? 'dark' : 'light'});
             const page = await context.newPage();
             const errors = [];
             page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));

@@ -3,7 +3,8 @@
 
 import puppeteer from 'puppeteer-core';
 
-export async function launch() {
+// `dark`: the player's scheme is dark, as the desktop would tell Firefox.
+export async function launch({dark = false} = {}) {
     const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
@@ -12,7 +13,7 @@ export async function launch() {
         // accord; with these it asks nothing (the server named is a port on this
         // machine where nothing listens, should it ever ask).
         env: {...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1'},
-        extraPrefsFirefox: {'services.settings.server': 'http://127.0.0.1:9/v1'},
+        extraPrefsFirefox: {'services.settings.server': 'http://127.0.0.1:9/v1', 'ui.systemUsesDarkTheme': dark ? 1 : 0},
     });
     return {
         async open(url) {

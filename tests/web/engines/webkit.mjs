@@ -90,7 +90,8 @@ function timeLimit(promise, what) {
 const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
               ArrowDown: Key.ARROW_DOWN, Space: Key.SPACE, Enter: Key.ENTER, Escape: Key.ESCAPE};
 
-export async function launch() {
+// `dark`: the player's scheme is dark, WebKitGTK's from the GTK theme.
+export async function launch({dark = false} = {}) {
     // What was started, ended last first.
     const started = [];
     const end = () => started.reverse().forEach((child) => child.end());
@@ -100,7 +101,8 @@ export async function launch() {
         started.push(xvfb);
         const {bus, address} = await startSessionBus();
         started.push(bus);
-        environment = {...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address};
+        environment = {...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address,
+                       ...(dark ? {GTK_THEME: 'Adwaita:dark'} : {})};
         const port = await freePort();
         const url = `http://127.0.0.1:${port}`;
         started.push(start('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: environment}));
