@@ -340,11 +340,13 @@ mergeInto(LibraryManager.library, {
             else
                 PF.focusGrid();
         });
-        // Centred over the game's window, as a desktop's message box is over its owner.
+        // Centred over the game's window, as a desktop's message box is over its owner,
+        // and kept a margin from the page's edges where there is room for one.
         var centre = function () {
             var over = PF.window.getBoundingClientRect(), view = Layout.viewport();
             var at = function (start, length, size, room) {
-                return Math.max(0, Math.min(start + (length - size) / 2, room - size)) + 'px';
+                var margin = Math.max(0, Math.min(8, (room - size) / 2));
+                return Math.max(margin, Math.min(start + (length - size) / 2, room - size - margin)) + 'px';
             };
             box.style.left = at(over.left, over.width, box.offsetWidth, view[0]);
             box.style.top = at(over.top, over.height, box.offsetHeight, view[1]);

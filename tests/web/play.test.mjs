@@ -227,9 +227,12 @@ test('a message box is described by its whole text, shown exactly, centred over 
         const described = nodes.find((node) => node.role?.value === 'dialog')?.description?.value ?? '';
         assert.equal(described.replace(/\s+/g, ' ').trim(), text.replace(/\s+/g, ' ').trim(),
                      'the box is not described by its text');
-        // Its middle on the window's, unless that would put some of it beyond the page's edge.
+        // Its middle on the window's, unless that would take it within 8 pixels of the page's edge.
         const [shown, window, view] = [await dialog.boundingBox(), await box(game, '#Form1'), game.page.viewportSize()];
-        const expected = (start, length, size, room) => Math.max(0, Math.min(start + (length - size) / 2, room - size));
+        const expected = (start, length, size, room) => {
+            const margin = Math.max(0, Math.min(8, (room - size) / 2));
+            return Math.max(margin, Math.min(start + (length - size) / 2, room - size - margin));
+        };
         const at = [expected(window.x, window.width, shown.width, view.width),
                     expected(window.y, window.height, shown.height, view.height)];
         assert.ok(Math.abs(shown.x - at[0]) <= 1 && Math.abs(shown.y - at[1]) <= 1,
