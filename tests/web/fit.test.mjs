@@ -35,16 +35,31 @@ function layoutOf(game, selectors) {
     }, selectors);
 }
 
-// Everything named is on screen, none of it beyond an edge, and the page does not scroll.
-async function assertAllInView(game, selectors, what) {
+// What of `selectors` is missing or beyond an edge, or whether the page scrolls; empty if nothing.
+async function outOfView(game, selectors) {
     const {view, scroll, boxes} = await layoutOf(game, selectors);
-    assert.deepEqual(scroll, view, `${what}: the page scrolls`);
-    for (const selector of selectors)
-        assert.ok(boxes.some((found) => found.selector === selector), `${what}: no ${selector}`);
-    for (const {selector, x, y, width, height} of boxes) {
-        assert.ok(x >= 0 && y >= 0 && x + width <= view.width + 0.01 && y + height <= view.height + 0.01,
-                  `${what}: ${selector} at ${x},${y} ${width}x${height} is not wholly in the ${view.width}x${view.height} view`);
+    if (scroll.width !== view.width || scroll.height !== view.height)
+        return `the page scrolls to ${scroll.width}x${scroll.height} in a ${view.width}x${view.height} view`;
+    const missing = selectors.find((selector) => !boxes.some((found) => found.selector === selector));
+    if (missing)
+        return `no ${missing}`;
+    const out = boxes.find(({x, y, width, height}) =>
+        x < 0 || y < 0 || x + width > view.width + 0.01 || y + height > view.height + 0.01);
+    return out ? `${out.selector} at ${out.x},${out.y} ${out.width}x${out.height} is not wholly in the ` +
+                 `${view.width}x${view.height} view` : '';
+}
+
+// Everything named is on screen, none of it beyond an edge, and the page does not
+// scroll, once the page has drawn a frame or two after a change of size.
+async function assertAllInView(game, selectors, what) {
+    let fault = '';
+    for (const deadline = Date.now() + patience; Date.now() < deadline;) {
+        await game.screenshot();
+        fault = await outOfView(game, selectors);
+        if (!fault)
+            return;
     }
+    assert.fail(`${what}: ${fault}`);
 }
 
 const windowParts = ['#Form1 .caption', '#Form1 .close', '.menu-caption', '.grid'];
