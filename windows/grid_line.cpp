@@ -62,6 +62,12 @@ Rgb starkestAgainst(Rgb colour)
     return contrastRatio(black, colour) > contrastRatio(white, colour) ? black : white;
 }
 
+Rgb readableOn(Rgb ground, Rgb words)
+{
+    constexpr double kTextContrast = 4.5;
+    return contrastRatio(words, ground) >= kTextContrast ? words : starkestAgainst(ground);
+}
+
 Rgb gridLineColour(Rgb buttonFace, Rgb shadow, Rgb text)
 {
     if (const auto line = firstMixThatStandsOut(buttonFace, shadow, text))

@@ -12,6 +12,10 @@ double contrastRatio(Rgb a, Rgb b);
 // from red at least 4 to 1 either way.
 Rgb starkestAgainst(Rgb colour);
 
+// `words` where they read on `ground` at 4.5 to 1 or more, else black or white,
+// whichever reads better: a scheme may pair its button face with text that does not.
+Rgb readableOn(Rgb ground, Rgb words);
+
 // The lines between the panels stand out from both panel colours by at least this.
 inline constexpr double kGridLineContrast = 3.0;
 

@@ -78,24 +78,16 @@ mergeInto(LibraryManager.library, {
             // An engine may pair its button face with text that cannot be read on it
             // (WebKitGTK in a dark GTK theme: white on light grey). The words then go
             // black or white, whichever reads.
-            if (PF.contrast(PF.colours[2], PF.colours[0]) < 4.5) {
-                var black = PF.contrast(0, PF.colours[0]) > PF.contrast(0xffffff, PF.colours[0]);
-                root.setProperty('--button-text', black ? '#000' : '#fff');
-                PF.colours[2] = resolve('--button-text');
+            var words = _pfReadableOn(PF.colours[0], PF.colours[2]);
+            if (words !== PF.colours[2]) {
+                root.setProperty('--button-text', PF.hex(words));
+                PF.colours[2] = words;
             }
             probe.remove();
         },
-        // The contrast of two colours as the Web Content Accessibility Guidelines measure it.
-        contrast: function (a, b) {
-            var luminance = function (rgb) {
-                return [16, 8, 0].reduce(function (sum, shift, i) {
-                    var value = ((rgb >> shift) & 255) / 255;
-                    value = value <= 0.04045 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4);
-                    return sum + value * [0.2126, 0.7152, 0.0722][i];
-                }, 0);
-            };
-            var lights = [luminance(a), luminance(b)].sort(function (x, y) { return x - y; });
-            return (lights[1] + 0.05) / (lights[0] + 0.05);
+        // A 0xRRGGBB colour as CSS writes it.
+        hex: function (rgb) {
+            return '#' + ('00000' + rgb.toString(16)).slice(-6);
         },
         // The keyboard to the grid, on the panel under the cursor.
         focusGrid: function () {
@@ -215,13 +207,11 @@ mergeInto(LibraryManager.library, {
         // In the document in reading order, row by row, whatever the panels' numbers:
         // a screen reader reads them in the document's order.
         var cell = PF.element('div', 'panel');
-        var later = Object.keys(PF.places).filter(function (other) {
-            var place = PF.places[other];
+        var next = Array.prototype.find.call(PF.grid.querySelectorAll('.panel'), function (other) {
+            var place = PF.places[other.dataset.panel];
             return place.top > top || (place.top === top && place.left > left);
-        }).map(function (other) { return PF.panels[other]; });
-        PF.grid.insertBefore(cell, later.sort(function (a, b) {
-            return a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1;
-        })[0] || null);
+        });
+        PF.grid.insertBefore(cell, next || null);
         cell.id = UTF8ToString(name);
         cell.dataset.panel = panel;
         cell.setAttribute('role', 'checkbox');
@@ -267,9 +257,6 @@ mergeInto(LibraryManager.library, {
         // A hidden window's canvas has no size yet: the panels are painted as it shows.
         if (PF.window.hidden)
             return;
-        var colour = function (rgb) {
-            return '#' + ('00000' + rgb.toString(16)).slice(-6);
-        };
         var place = PF.places[panel];
         var ratio = Layout.ratio();
         var edge = function (css) { return Math.round(css * ratio); };
@@ -277,12 +264,12 @@ mergeInto(LibraryManager.library, {
         var width = edge(place.left + place.width) - left;
         var height = edge(place.top + place.height) - top;
         // Nested rectangles: the outline, then the ring if it shows, then the fill.
-        var layers = [[colour(outline), Math.max(1, Math.round(ratio))]];
+        var layers = [[PF.hex(outline), Math.max(1, Math.round(ratio))]];
         if (ringShown) {
             var band = Math.max(1, Math.round(ringWidth * ratio));
-            layers.push([colour(ringOuter), band], [colour(ringInner), band]);
+            layers.push([PF.hex(ringOuter), band], [PF.hex(ringInner), band]);
         }
-        layers.push([colour(fill), 0]);
+        layers.push([PF.hex(fill), 0]);
         var context = PF.canvas.getContext('2d'), inset = 0;
         layers.forEach(function (layer) {
             context.fillStyle = layer[0];

@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "platform/web/dom_keys.h"
+#include "platform/web/packed_colour.h"
 #include "platform/web/web_runtime.h"
 #include "windows/control_names.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
+#include "windows/grid_line.h"
 #include "windows/panel_cursor.h"
 
 using platform::web::WebRuntime;
@@ -66,6 +68,12 @@ EMSCRIPTEN_KEEPALIVE void pfSplashButtonClicked(const char* name)
 EMSCRIPTEN_KEEPALIVE void pfCloseClicked()
 {
     WebRuntime::onPage().unload(platform::Form::Form1);
+}
+
+// The colour, 0xRRGGBB, that words of colour `words` are written in on `ground`.
+EMSCRIPTEN_KEEPALIVE int pfReadableOn(int ground, int words)
+{
+    return platform::web::packed(windows::readableOn(platform::web::unpacked(ground), platform::web::unpacked(words)));
 }
 
 // Every panel painted again: when the window first shows, when the grid gains or

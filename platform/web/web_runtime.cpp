@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/twips.h"
+#include "platform/web/packed_colour.h"
 #include "platform/web/page.h"
 #include "windows/control_names.h"
 #include "windows/form1.h"
@@ -14,16 +15,6 @@
 
 namespace platform::web {
 namespace {
-
-int packed(windows::Rgb rgb)
-{
-    return (rgb.red << 16) | (rgb.green << 8) | rgb.blue;
-}
-
-windows::Rgb unpacked(int rgb)
-{
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
-}
 
 windows::DesktopColours desktopColours()
 {

@@ -13,11 +13,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <utility>
 
 #include "game_screen.h"
+#include "windows/grid_line.h"
 #include "x_desktop.h"
 
 using panels::Cells;
@@ -64,19 +64,10 @@ QString describe(QRect rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// The contrast of two colours as the Web Content Accessibility Guidelines measure it.
-double contrastRatio(QRgb a, QRgb b)
+windows::Rgb rgbOf(QRgb pixel)
 {
-    const auto luminance = [](QRgb colour) {
-        const auto linear = [](int channel) {
-            const double value = channel / 255.0;
-            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+            static_cast<std::uint8_t>(qBlue(pixel))};
 }
 
 QString colourName(QRgb pixel)
@@ -335,7 +326,8 @@ bool EndToEndTest::showsCursorRing(int cell)
     const QPoint centre = cellCentre(cell / panels::kSide, cell % panels::kSide);
     const QRgb fill = screen_.pixel(centre);
     return std::ranges::any_of(std::array{px(2), px(4)}, [&](int inset) {
-        return contrastRatio(screen_.pixel(centre.x(), centre.y() - px(28) + inset), fill) >= 3.0;
+        const QRgb band = screen_.pixel(centre.x(), centre.y() - px(28) + inset);
+        return windows::contrastRatio(rgbOf(band), rgbOf(fill)) >= 3.0;
     });
 }
 

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import {
     box, checkWinScreenCovers, clickPanel, look, open, patience, solveAndWin, startChromium, stopChromium, waitFor,
 } from './chromium_game.mjs';
-import {decodePng, side} from './screen.mjs';
+import {contrast, decodePng, side} from './screen.mjs';
 
 before(startChromium);
 after(stopChromium);
@@ -224,16 +224,6 @@ test('the panels take the player\'s colour scheme as it changes; the menu\'s sep
     }
     await game.context.close();
 });
-
-// The contrast of two colours as the Web Content Accessibility Guidelines measure it.
-function contrast(a, b) {
-    const luminance = (rgb) => rgb.map((channel) => {
-        const value = channel / 255;
-        return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
-    }).reduce((sum, value, i) => sum + value * [0.2126, 0.7152, 0.0722][i], 0);
-    const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
-    return (light + 0.05) / (dark + 0.05);
-}
 
 test('the cursor\'s ring stands out at 3 to 1 from a red panel and from a grey one, light or dark', async () => {
     for (const {name, media} of schemes.slice(0, 2)) {

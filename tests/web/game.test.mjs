@@ -16,7 +16,9 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
-import {cross, decodePng, panelCentre, readBoard, side, solveAndWin as solveToWin, waitUntil} from './screen.mjs';
+import {
+    contrast, cross, decodePng, panelCentre, readBoard, side, solveAndWin as solveToWin, waitUntil,
+} from './screen.mjs';
 
 const engine = process.env.BROWSER_ENGINE;
 const gameFile = process.env.PAGE_HTML;
@@ -234,16 +236,6 @@ test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help box
     assert.deepEqual(errors, [], 'the console had errors');
     await tab.close();
 });
-
-// The contrast of two colours as the Web Content Accessibility Guidelines measure it.
-function contrast(a, b) {
-    const luminance = (rgb) => rgb.map((channel) => {
-        const value = channel / 255;
-        return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
-    }).reduce((sum, value, i) => sum + value * [0.2126, 0.7152, 0.0722][i], 0);
-    const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
-    return (light + 0.05) / (dark + 0.05);
-}
 
 // The colour of each selector's words and of what they are written on, as the
 // engine shows them: a translucent colour over what lies beneath it.

@@ -142,3 +142,13 @@ export async function solveAndWin({look, click, newGame, waitFor}) {
     }
     throw new Error('no board that can be solved in 40 deals');
 }
+
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it.
+export function contrast(a, b) {
+    const luminance = (rgb) => rgb.map((channel) => {
+        const value = channel / 255;
+        return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    }).reduce((sum, value, i) => sum + value * [0.2126, 0.7152, 0.0722][i], 0);
+    const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
+    return (light + 0.05) / (dark + 0.05);
+}

@@ -289,6 +289,14 @@ TEST(GridLineColour, KeepsTheShadowWhereItStandsOutAlready)
     EXPECT_EQ(windows::gridLineColour({240, 240, 240}, shadow, {0, 0, 0}), shadow);
 }
 
+TEST(ReadableOn, KeepsWordsThatReadElseTakesBlackOrWhite)
+{
+    const windows::Rgb lightGrey{192, 192, 192};
+    EXPECT_EQ(windows::readableOn(lightGrey, {0, 0, 80}), (windows::Rgb{0, 0, 80}));
+    EXPECT_EQ(windows::readableOn(lightGrey, {255, 255, 255}), (windows::Rgb{0, 0, 0}));
+    EXPECT_EQ(windows::readableOn({43, 42, 51}, {60, 60, 60}), (windows::Rgb{255, 255, 255}));
+}
+
 TEST(ContrastRatio, SpansOneToTwentyOne)
 {
     EXPECT_DOUBLE_EQ(windows::contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
