@@ -31,8 +31,9 @@ x_packages=(xvfb xauth openbox x11-utils)
 # and a session bus with the accessibility bus and a client of it, to read the
 # game as a screen reader does.
 e2e_packages=(libx11-dev libxtst-dev dbus at-spi2-core python3-pyatspi)
-# Wayland desktops for the end-to-end test: GNOME's and KDE's compositors, weston and sway, with Xwayland.
-wayland_packages=(mutter kwin-wayland weston sway swaybg xwayland qt6-wayland)
+# Wayland desktops for the end-to-end test: GNOME's and KDE's compositors, weston and sway, with
+# Xwayland; KWin draws no title bars without its Breeze decoration, which it only recommends.
+wayland_packages=(mutter kwin-wayland kwin-style-breeze weston sway swaybg xwayland qt6-wayland)
 analysis_packages=(clang-tidy cppcheck clang-format)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)

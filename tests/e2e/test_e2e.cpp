@@ -17,6 +17,8 @@
 #include <utility>
 
 #include "game_screen.h"
+#include "platform/twips.h"
+#include "windows/frm_splash.h"
 #include "windows/grid_line.h"
 #include "x_desktop.h"
 
@@ -45,18 +47,21 @@ bool isDark(QRgb pixel)
     return qGray(pixel) < 110;
 }
 
-// At scale 1 the win screen covers the main window's frame exactly. Scaled, Qt
-// places windows in whole logical pixels while the window manager's border is one
-// device pixel wide, so each edge may be off by up to one logical pixel. Under
-// Wine, the program sees Wine's idea of the frame, not the window manager's, and
-// E2E_FRAME_SLACK says by how much the two differ.
+// At scale 1 the win screen covers the main window's frame exactly, growing below
+// it only where the frame is shorter than the win screen's buttons reach (a window
+// manager that draws its title bar unscaled). Scaled, Qt places windows in whole
+// logical pixels while the window manager's border is one device pixel wide, so
+// each edge may be off by up to one logical pixel. Under Wine, the program sees
+// Wine's idea of the frame, not the window manager's, and E2E_FRAME_SLACK says by
+// how much the two differ.
 bool coversFrame(QRect winScreen, QRect mainWindow)
 {
+    QRect cover = mainWindow;
+    cover.setHeight(std::max(cover.height(), px(platform::twipsToPixels(windows::kSplashLeastHeight))));
     const int slack = std::max(scale() == 1 ? 0 : scale(), qEnvironmentVariableIntValue("E2E_FRAME_SLACK"));
-    return std::abs(winScreen.left() - mainWindow.left()) <= slack &&
-           std::abs(winScreen.top() - mainWindow.top()) <= slack &&
-           std::abs(winScreen.right() - mainWindow.right()) <= slack &&
-           std::abs(winScreen.bottom() - mainWindow.bottom()) <= slack;
+    return std::abs(winScreen.left() - cover.left()) <= slack && std::abs(winScreen.top() - cover.top()) <= slack &&
+           std::abs(winScreen.right() - cover.right()) <= slack &&
+           std::abs(winScreen.bottom() - cover.bottom()) <= slack;
 }
 
 QString describe(QRect rect)
