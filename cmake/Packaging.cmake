@@ -8,6 +8,13 @@ set(CPACK_PACKAGE_DESCRIPTION "Twenty-five panels, five by five, each grey or re
 it and its neighbours above, below, left and right; make all 25 panels one
 colour, either colour, to win.")
 set(CPACK_STRIP_FILES ON)
+# Packed the same bit for bit from any build (cmake/SourceDateEpoch.cmake and
+# cmake/SettledStaging.cmake), with each package's SHA-256 sum beside it.
+set(CPACK_PANELFLIP_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PANELFLIP_RELEASE_DATE ${PANELFLIP_RELEASE_DATE})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SettledStaging.cmake)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
 
 if(WIN32)
     # Both named panelflip-<version>-win64: the installer .exe and the .zip.
@@ -31,5 +38,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://panelflip.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian keeps games in /usr/games rather than /usr/bin.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGamesDir.cmake)
+list(PREPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGamesDir.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianArModes.cmake)
 include(CPack)
