@@ -16,14 +16,15 @@ unset SOURCE_DATE_EPOCH
 # Where each build's files are gathered, under the same names.
 first=$scratch/first second=$scratch/second
 mkdir -p "$first" "$second"
-gather() {  # build folder, destination
-    local file
+gather() {  # build folder, destination, FILE...
+    local from=$1 to=$2 file
+    shift 2
     for file in "$@"; do
         if [ "$file" = cpack ]; then
-            (cd "$1" && cpack -B "$2/cpack" >/dev/null) || return 1
-            find "$2/cpack" -maxdepth 1 -type f -exec mv {} "$2" \;
+            (cd "$from" && cpack -B "$to.cpack" >/dev/null) || return 1
+            find "$to.cpack" -maxdepth 1 -type f -exec mv {} "$to" \;
         else
-            cp "$1/$file" "$1/$file.sha256" "$2" || return 1
+            cp "$from/$file" "$from/$file.sha256" "$to" || return 1
         fi
     done
 }
@@ -45,6 +46,7 @@ gather_first_files() { (umask 022 && export TZ=UTC && gather "$build" "$first" "
 check "this build's files are gathered" gather_first_files "$@"
 check "the copy builds in another place, zone and umask" build_elsewhere "$@"
 
+shopt -s nullglob
 for file in "$first"/*; do
     name=${file##*/}
     [[ $name == *.sha256 ]] && continue
