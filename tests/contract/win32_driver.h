@@ -280,14 +280,22 @@ public:
         std::copy(std::begin(state), std::end(state), std::begin(held));
         held[VK_SHIFT] = key == WinScreenKey::ShiftTab ? 0x80 : 0;
         SetKeyboardState(held);
-        const WPARAM code = key == WinScreenKey::Space                                  ? VK_SPACE
-                            : key == WinScreenKey::Return                               ? VK_RETURN
-                            : key == WinScreenKey::Tab || key == WinScreenKey::ShiftTab ? VK_TAB
-                                                                                        : VK_ESCAPE;
-        PostMessageW(GetFocus(), WM_KEYDOWN, code, 1);
-        PostMessageW(GetFocus(), WM_KEYUP, code, 1 | (1u << 30) | (1u << 31));
+        PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey(key), keyFlags(key));
+        PostMessageW(GetFocus(), WM_KEYUP, virtualKey(key), keyFlags(key) | (1u << 30) | (1u << 31));
         runtime().processMessages();
         SetKeyboardState(state);
+    }
+    // Through the message queue to the window with the keyboard, as the system
+    // sends them; bit 30 says the key was down already.
+    void keyDown(WinScreenKey key, bool repeat)
+    {
+        PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey(key), keyFlags(key) | (repeat ? 1u << 30 : 0));
+        runtime().processMessages();
+    }
+    void keyUp(WinScreenKey key)
+    {
+        PostMessageW(GetFocus(), WM_KEYUP, virtualKey(key), keyFlags(key) | (1u << 30) | (1u << 31));
+        runtime().processMessages();
     }
     void clickWinScreenButton(std::string_view name)
     {
@@ -310,6 +318,20 @@ private:
         windows::FrmSplash frmSplash{runtime};
     };
 
+    static WPARAM virtualKey(WinScreenKey key)
+    {
+        switch (key) {
+        case WinScreenKey::Space: return VK_SPACE;
+        case WinScreenKey::Return:
+        case WinScreenKey::KeypadEnter: return VK_RETURN;
+        case WinScreenKey::Escape: return VK_ESCAPE;
+        case WinScreenKey::Tab:
+        case WinScreenKey::ShiftTab: return VK_TAB;
+        }
+        return 0;
+    }
+    // One press; bit 24 marks the keypad's Enter, an extended key.
+    static LPARAM keyFlags(WinScreenKey key) { return key == WinScreenKey::KeypadEnter ? 1 | (1 << 24) : 1; }
     static WPARAM virtualKey(windows::KeyPress::Key key)
     {
         using Key = windows::KeyPress::Key;
