@@ -149,6 +149,10 @@ mergeInto(LibraryManager.library, {
         document.querySelector('link[rel=icon]').href = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
         PF.desktop = document.getElementById('desktop');
         PF.stage = PF.element('div', 'stage', PF.desktop);
+        // The windows have no context menu, by a long press or a right click, as on a desktop.
+        PF.stage.addEventListener('contextmenu', function (event) {
+            event.preventDefault();
+        });
         PF.window = PF.element('section', 'window', PF.stage);
         PF.window.id = UTF8ToString(name);
         PF.window.hidden = true;

@@ -241,7 +241,10 @@ public:
     void handleWaitingEvents() { runtime().processMessages(); }
     int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
     {
+        quitStatus_.reset();
         act();
+        if (quitStatus_)
+            return *quitStatus_;
         for (const DWORD begin = GetTickCount(); GetTickCount() - begin < static_cast<DWORD>(milliseconds); Sleep(1)) {
             if (const std::optional<int> status = runtime().processMessages())
                 return *status;
@@ -282,7 +285,7 @@ public:
         SetKeyboardState(held);
         PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey(key), keyFlags(key));
         PostMessageW(GetFocus(), WM_KEYUP, virtualKey(key), keyFlags(key) | (1u << 30) | (1u << 31));
-        runtime().processMessages();
+        pumpKeys();
         SetKeyboardState(state);
     }
     // Through the message queue to the window with the keyboard, as the system
@@ -290,12 +293,12 @@ public:
     void keyDown(WinScreenKey key, bool repeat)
     {
         PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey(key), keyFlags(key) | (repeat ? 1u << 30 : 0));
-        runtime().processMessages();
+        pumpKeys();
     }
     void keyUp(WinScreenKey key)
     {
         PostMessageW(GetFocus(), WM_KEYUP, virtualKey(key), keyFlags(key) | (1u << 30) | (1u << 31));
-        runtime().processMessages();
+        pumpKeys();
     }
     void clickWinScreenButton(std::string_view name)
     {
@@ -318,6 +321,13 @@ private:
         windows::FrmSplash frmSplash{runtime};
     };
 
+    // Handles the keys just sent; the program's end among what they bring is kept
+    // for runUntilProgramEnds, which would not see it again.
+    void pumpKeys()
+    {
+        if (const std::optional<int> status = runtime().processMessages())
+            quitStatus_ = status;
+    }
     static WPARAM virtualKey(WinScreenKey key)
     {
         switch (key) {
@@ -364,6 +374,7 @@ private:
 
     std::optional<Game> game_;
     HWND main_ = nullptr;
+    std::optional<int> quitStatus_;
 };
 
 inline PanelReading Win32Driver::readPanel(board::Panel panel)

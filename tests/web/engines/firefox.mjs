@@ -28,6 +28,8 @@ export async function launch({dark = false} = {}) {
                 click: (x, y) => page.mouse.click(x, y),
                 // BiDi knows the bar by its character.
                 press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key),
+                down: (key) => page.keyboard.down(key === 'Space' ? ' ' : key),
+                up: (key) => page.keyboard.up(key === 'Space' ? ' ' : key),
                 // BiDi tells nothing of what Firefox tells assistive technology but roles
                 // and names: the box's text is read as the page renders it.
                 boxText: (title) => page.$eval(`aria/${title}[role="dialog"]`,
