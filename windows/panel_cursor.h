@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/grid.h"
+#include "windows/key_press.h"
 
 namespace windows {
 
@@ -16,18 +17,6 @@ enum class GridKey {
     Click,
     // Tab into or within the grid: only shows where the cursor is.
     Tab,
-};
-
-// A key press as a back end receives it, named without the toolkit.
-struct KeyPress {
-    enum class Key { Left, Right, Up, Down, Tab, Space, Return, Other };
-    Key key;
-    // The key is held down and this press is its repeat.
-    bool repeat = false;
-    // Held with it. Shift is not among them: it only turns Tab into Backtab.
-    bool control = false;
-    bool alt = false;
-    bool logo = false;
 };
 
 // What the panel grid makes of a key press, if anything. Space and Return click,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/key_press.h"
 #include "platform/qt/splash_picture.h"
 #include "platform/qt/wayland.h"
 #include "windows/control_names.h"
@@ -19,8 +20,10 @@ QPushButton* addButton(QWidget* window, std::string_view name, std::string_view 
     auto* button = new QPushButton(toQString(caption), window);
     button->setObjectName(toQString(name));
     button->setGeometry(toPixels(rect));
-    // Neither button answers Enter unless it has the focus.
+    // Neither is a default button: Enter presses only the one with the focus.
     button->setAutoDefault(false);
+    // Its keys are the window's (SplashWindow::buttonKey).
+    button->installEventFilter(window);
     return button;
 }
 
@@ -54,7 +57,6 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     // Created in tab order, so Play Again takes the focus first.
     playAgain_ = addButton(this, windows::kCommand1Name, windows::kCommand1Caption, windows::kCommand1Rect);
     quit_ = addButton(this, windows::kCommand2Name, windows::kCommand2Caption, windows::kCommand2Rect);
-    playAgain_->installEventFilter(this);
     connect(playAgain_, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command1_Click(); });
     connect(quit_, &QPushButton::clicked, this, [&frmSplash] { frmSplash.Command2_Click(); });
     // A layer paints its whole area, the style's window colour where nothing else is.
@@ -75,14 +77,42 @@ void SplashWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-// Play Again shows its focus ring from the moment the window appears, not only
-// after a first Tab: a player who won with the keyboard goes on with it. Qt draws
-// rings only in windows where the keyboard moved the focus, so this one says so.
+// What comes to either button.
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
+    auto& button = static_cast<QPushButton&>(*watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Play Again shows its focus ring from the moment the window appears, not
+        // only after a first Tab: a player who won with the keyboard goes on with
+        // it. Qt draws rings only in windows where the keyboard moved the focus,
+        // so this one says so.
         setAttribute(Qt::WA_KeyboardFocusChange);
+        break;
+    case QEvent::FocusOut:
+        keys_.focusLeft();
+        button.setDown(false);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return buttonKey(button, static_cast<const QKeyEvent&>(*event));
+    default: break;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// Space and Enter on a button go by the rule every back end keeps, not by Qt's
+// own, which takes Enter only on default buttons; the other keys go on to Qt.
+bool SplashWindow::buttonKey(QPushButton& button, const QKeyEvent& event)
+{
+    const windows::KeyPress key = keyPress(event);
+    if (key.key != windows::KeyPress::Key::Space && key.key != windows::KeyPress::Key::Return)
+        return false;
+    const bool pressed = event.type() == QEvent::KeyPress ? keys_.keyDown(key) : keys_.keyUp(key);
+    button.setDown(keys_.held());
+    // The last thing done here: Play Again unloads this window.
+    if (pressed)
+        button.click();
+    return true;
 }
 
 void SplashWindow::showEvent(QShowEvent* event)

@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "windows/button_keys.h"
+
+class QKeyEvent;
 class QPushButton;
 
 namespace windows {
@@ -44,11 +47,14 @@ protected:
 
 private:
     bool isLayer() const { return !isWindow(); }
+    // Whether a key to one of the buttons was theirs, pressing it if the key says so.
+    bool buttonKey(QPushButton& button, const QKeyEvent& event);
     // A layer is modal over its window: what it covers takes no input while it shows.
     void setCoveredEnabled(bool enabled);
 
     QPushButton* playAgain_;
     QPushButton* quit_;
+    windows::ButtonKeys keys_;
     // What had the keyboard before a layer took it, to have it back as a dialog's window would.
     QPointer<QWidget> coveredFocus_;
 };

@@ -21,6 +21,7 @@ mergeInto(LibraryManager.library, {
                     MenuBar.close();
             });
             MenuBar.dismissByPress();
+            MenuBar.takeByKeys();
             // Escape closes a menu wherever the keyboard is, as after a click on its caption.
             document.addEventListener('keydown', function (event) {
                 var open = MenuBar.openOne();
@@ -30,6 +31,37 @@ mergeInto(LibraryManager.library, {
                 open.button.focus();
                 event.preventDefault();
             });
+        },
+        // F10, or Alt pressed and let go with nothing else, takes the keyboard to the
+        // first menu's caption, as on a desktop; again, it gives it back to the grid.
+        // Not while the win screen or a message box holds the keyboard.
+        takeByKeys: function () {
+            var altAlone = false;
+            var toggle = function (event) {
+                event.preventDefault();
+                if (PF.window.inert || document.querySelector('dialog[open]'))
+                    return;
+                if (MenuBar.bar.contains(document.activeElement)) {
+                    MenuBar.close();
+                    PF.focusGrid();
+                } else {
+                    MenuBar.menus[0].button.focus();
+                }
+            };
+            document.addEventListener('keydown', function (event) {
+                altAlone = event.key === 'Alt' && (altAlone || !event.repeat) && !event.ctrlKey && !event.metaKey;
+                if (event.key === 'F10' && !(event.altKey || event.ctrlKey || event.metaKey || event.shiftKey))
+                    toggle(event);
+            }, true);
+            document.addEventListener('keyup', function (event) {
+                if (event.key === 'Alt' && altAlone)
+                    toggle(event);
+                altAlone = false;
+            }, true);
+            // Alt held for a click is no lone Alt.
+            document.addEventListener('pointerdown', function () {
+                altAlone = false;
+            }, true);
         },
         close: function () {
             MenuBar.menus.forEach(function (menu) {
@@ -86,6 +118,9 @@ mergeInto(LibraryManager.library, {
             } else if (event.key === 'Escape' && open) {
                 MenuBar.close();
                 menu.button.focus();
+            } else if (event.key === 'Escape') {
+                // With no menu open, Escape leaves the menu bar for the grid.
+                PF.focusGrid();
             } else {
                 return;
             }

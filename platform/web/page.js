@@ -96,6 +96,27 @@ mergeInto(LibraryManager.library, {
         focusPlayAgain: function () {
             PF.splash.querySelector('button').focus();
         },
+        // Space and Enter on `button` go by the rule the game keeps on every back
+        // end, not by the browser's, which takes a held key's repeats and the
+        // release of a key that went down elsewhere as presses.
+        keysByRule: function (button) {
+            var key = function (event) {
+                if (event.key !== ' ' && event.key !== 'Enter')
+                    return;
+                event.preventDefault();
+                var down = event.type === 'keydown';
+                var pressed = PF.withText(event.key, function (name) {
+                    return _pfButtonKey(name, down, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
+                });
+                if (pressed)
+                    button.click();
+            };
+            button.addEventListener('keydown', key);
+            button.addEventListener('keyup', key);
+            button.addEventListener('blur', function () {
+                _pfButtonFocusLeft();
+            });
+        },
         // The win picture on a canvas of its own at the page's device pixel ratio,
         // drawn a band of rows at a time by the module while `more()` says so.
         drawPicture: function (more) {
@@ -128,6 +149,10 @@ mergeInto(LibraryManager.library, {
         document.querySelector('link[rel=icon]').href = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
         PF.desktop = document.getElementById('desktop');
         PF.stage = PF.element('div', 'stage', PF.desktop);
+        // The windows have no context menu, by a long press or a right click, as on a desktop.
+        PF.stage.addEventListener('contextmenu', function (event) {
+            event.preventDefault();
+        });
         PF.window = PF.element('section', 'window', PF.stage);
         PF.window.id = UTF8ToString(name);
         PF.window.hidden = true;
@@ -316,6 +341,7 @@ mergeInto(LibraryManager.library, {
         ok.addEventListener('click', function () {
             box.close();
         });
+        PF.keysByRule(ok);
         // The keyboard goes back to the window on top: the win screen, where a win
         // came while the box showed, or else the grid.
         box.addEventListener('close', function () {
@@ -399,8 +425,8 @@ mergeInto(LibraryManager.library, {
         PF.splash.style.width = clientWidth + 'px';
         PF.splash.style.height = clientHeight + 'px';
         PF.splash.addEventListener('keydown', function (event) {
-            // Only the focused button's own Space presses anything.
-            if (event.key === 'Enter' || event.key === 'Escape')
+            // Escape closes nothing here; the buttons' own keys are keysByRule's.
+            if (event.key === 'Escape')
                 event.preventDefault();
             // Tab goes round its buttons, as in a modal window: what it covers takes no input.
             if (event.key === 'Tab') {
@@ -462,6 +488,7 @@ mergeInto(LibraryManager.library, {
         button.addEventListener('click', function () {
             PF.withText(button.id, _pfSplashButtonClicked);
         });
+        PF.keysByRule(button);
     },
 
     pfDestroySplash__deps: ['$PF'],

@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/web/dom_keys.h"
+#include "platform/web/key_press.h"
 #include "platform/web/packed_colour.h"
 #include "platform/web/web_runtime.h"
+#include "windows/button_keys.h"
 #include "windows/control_names.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
@@ -47,6 +48,21 @@ EMSCRIPTEN_KEEPALIVE int pfGridKeyPressed(const char* key, int repeat, int contr
         return 0;
     WebRuntime::onPage().form1().Grid_KeyDown(*gridKey);
     return 1;
+}
+
+// A key goes down, repeats or comes up on a button of the page's windows, by the
+// key event's name for it: whether that presses the button.
+EMSCRIPTEN_KEEPALIVE int pfButtonKey(const char* key, int down, int repeat, int control, int alt, int logo)
+{
+    const windows::KeyPress press{platform::web::keyNamed(key), repeat != 0, control != 0, alt != 0, logo != 0};
+    windows::ButtonKeys& keys = WebRuntime::onPage().buttonKeys();
+    return (down != 0 ? keys.keyDown(press) : keys.keyUp(press)) ? 1 : 0;
+}
+
+// The button with the keyboard lost it: a press of Space begun on it ends there.
+EMSCRIPTEN_KEEPALIVE void pfButtonFocusLeft()
+{
+    WebRuntime::onPage().buttonKeys().focusLeft();
 }
 
 EMSCRIPTEN_KEEPALIVE void pfTimerTicked()

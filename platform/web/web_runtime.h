@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shared_runtime.h"
+#include "windows/button_keys.h"
 
 namespace windows {
 class Form1;
@@ -21,6 +22,8 @@ public:
     static WebRuntime& onPage() { return *onPage_; }
     windows::Form1& form1() { return *form1_; }
     windows::FrmSplash& frmSplash() { return *frmSplash_; }
+    // The keys of whichever of the page's buttons has the keyboard.
+    windows::ButtonKeys& buttonKeys() { return buttonKeys_; }
 
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;
@@ -44,6 +47,7 @@ private:
     static inline WebRuntime* onPage_ = nullptr;
     windows::Form1* form1_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
+    windows::ButtonKeys buttonKeys_;
 };
 
 }  // namespace platform::web

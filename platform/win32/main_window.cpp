@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/win32/convert.h"
+#include "platform/win32/key_press.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 
@@ -13,34 +14,6 @@ constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT kFirstMenuId = 1000;
 // A fixed window: no sizing border, no maximize box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-bool held(int virtualKey)
-{
-    return GetKeyState(virtualKey) < 0;
-}
-
-windows::KeyPress keyPress(WPARAM virtualKey, LPARAM flags)
-{
-    using Key = windows::KeyPress::Key;
-    const auto key = [virtualKey] {
-        switch (virtualKey) {
-        case VK_LEFT: return Key::Left;
-        case VK_RIGHT: return Key::Right;
-        case VK_UP: return Key::Up;
-        case VK_DOWN: return Key::Down;
-        case VK_TAB: return Key::Tab;
-        case VK_SPACE: return Key::Space;
-        case VK_RETURN: return Key::Return;
-        default: return Key::Other;
-        }
-    }();
-    // Bit 30: the key was down already, so this is its repeat.
-    return {.key = key,
-            .repeat = (flags & (1 << 30)) != 0,
-            .control = held(VK_CONTROL),
-            .alt = held(VK_MENU),
-            .logo = held(VK_LWIN) || held(VK_RWIN)};
-}
 
 }  // namespace
 
@@ -143,7 +116,7 @@ LRESULT MainWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
     // The window itself holds the keyboard focus for the grid; the cursor's panel
     // shows it, and assistive technology hears that panel has it.
     case WM_KEYDOWN:
-        if (const auto key = windows::gridKeyFor(keyPress(wParam, lParam)))
+        if (const auto key = windows::gridKeyFor(keyPress(message, wParam, lParam)))
             form1_.Grid_KeyDown(*key);
         return 0;
     case WM_SETFOCUS:

@@ -3,13 +3,16 @@
 #include <oleacc.h>
 
 #include "platform/win32/convert.h"
+#include "platform/win32/key_press.h"
 #include "platform/win32/splash_picture.h"
 #include "windows/frm_splash.h"
 
 namespace platform::win32 {
 namespace {
 
-constexpr int kCommand1Id = 101;  // clear of IDOK and IDCANCEL, so Return and Escape do nothing
+// Clear of IDOK and IDCANCEL, so that the dialog manager takes neither Enter nor
+// Escape as a press of either; Enter is buttonKey()'s.
+constexpr int kCommand1Id = 101;
 constexpr int kCommand2Id = 102;
 
 }  // namespace
@@ -27,9 +30,10 @@ SplashWindow::SplashWindow(windows::FrmSplash& frmSplash, SplashPicture& picture
     font_ = CreateFontIndirectW(&metrics.lfMessageFont);
     // Created in tab order: the words, then Play Again, then Quit.
     addControl(L"STATIC", toWide(windows::kLabel1Caption).c_str(), SS_CENTER, toPixels(windows::kLabel1Rect, dpi), 0);
-    addControl(L"BUTTON", toWide(windows::kCommand1Caption).c_str(), BS_PUSHBUTTON | WS_TABSTOP,
+    // Each tells when it loses the keyboard (BS_NOTIFY), which ends a press of Space begun on it.
+    addControl(L"BUTTON", toWide(windows::kCommand1Caption).c_str(), BS_PUSHBUTTON | BS_NOTIFY | WS_TABSTOP,
                toPixels(windows::kCommand1Rect, dpi), kCommand1Id);
-    addControl(L"BUTTON", toWide(windows::kCommand2Caption).c_str(), BS_PUSHBUTTON | WS_TABSTOP,
+    addControl(L"BUTTON", toWide(windows::kCommand2Caption).c_str(), BS_PUSHBUTTON | BS_NOTIFY | WS_TABSTOP,
                toPixels(windows::kCommand2Rect, dpi), kCommand2Id);
 }
 
@@ -56,6 +60,28 @@ void SplashWindow::focusFirstButton()
     SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
+// A button of its own answers Space however the key came to be down, and its
+// auto-repeats and release too; Enter it leaves to the dialog manager. Here both
+// go by the rule every back end keeps.
+bool SplashWindow::buttonKey(const MSG& message)
+{
+    const bool down = message.message == WM_KEYDOWN;
+    if (!down && message.message != WM_KEYUP)
+        return false;
+    const int id = GetDlgCtrlID(message.hwnd);
+    if (GetParent(message.hwnd) != handle() || (id != kCommand1Id && id != kCommand2Id))
+        return false;
+    const windows::KeyPress key = keyPress(message.message, message.wParam, message.lParam);
+    if (key.key != windows::KeyPress::Key::Space && key.key != windows::KeyPress::Key::Return)
+        return false;
+    const bool pressed = down ? keys_.keyDown(key) : keys_.keyUp(key);
+    SendMessageW(message.hwnd, BM_SETSTATE, keys_.held() ? TRUE : FALSE, 0);
+    // The last thing done here: Play Again destroys this window.
+    if (pressed)
+        SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(message.hwnd));
+    return true;
+}
+
 std::wstring SplashWindow::accessibleName() const
 {
     return toWide(windows::kLabel1Caption);
@@ -75,7 +101,10 @@ LRESULT SplashWindow::message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand1Id)
+        if (HIWORD(wParam) == BN_KILLFOCUS) {
+            keys_.focusLeft();
+            SendMessageW(reinterpret_cast<HWND>(lParam), BM_SETSTATE, FALSE, 0);
+        } else if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand1Id)
             frmSplash_.Command1_Click();
         else if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCommand2Id)
             frmSplash_.Command2_Click();

@@ -5,6 +5,7 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/convert.h"
 #include "platform/win32/window.h"
+#include "windows/button_keys.h"
 #include "windows/control_names.h"
 
 namespace windows {
@@ -31,6 +32,9 @@ public:
 
     // Gives Play Again the keyboard focus, as when the window first shows, with its focus ring.
     void focusFirstButton();
+    // Takes a key message that goes to one of its buttons and is theirs (Space,
+    // Enter), pressing the button if the key says so; the message is then done with.
+    bool buttonKey(const MSG& message);
 
     std::wstring accessibleName() const override;
     std::wstring accessibleDescription() const override;
@@ -47,6 +51,7 @@ private:
     SplashPicture& picture_;
     UINT dpi_;
     HFONT font_ = nullptr;
+    windows::ButtonKeys keys_;
 };
 
 }  // namespace platform::win32

@@ -58,8 +58,9 @@ std::optional<int> Win32Runtime::processMessages()
 
 void Win32Runtime::dispatch(MSG& message)
 {
-    // Tab and the arrow keys move between the win screen's buttons.
-    if (splash_ && splash_->handle() && IsDialogMessageW(splash_->handle(), &message))
+    // Space and Enter press the win screen's buttons by the game's rule; Tab and
+    // the arrow keys move between them.
+    if (splash_ && splash_->handle() && (splash_->buttonKey(message) || IsDialogMessageW(splash_->handle(), &message)))
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);

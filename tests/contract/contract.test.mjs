@@ -11,11 +11,13 @@ import {launchChromium} from '../web/browser.mjs';
 const pageFile = process.env.PAGE_HTML;
 
 // DOM key names as the keyboard sends them; Space and Enter type a character too.
+// The keypad's Enter goes by its code, as its event is named Enter.
 const keys = {
     ArrowLeft: {code: 'ArrowLeft', vk: 37}, ArrowUp: {code: 'ArrowUp', vk: 38},
     ArrowRight: {code: 'ArrowRight', vk: 39}, ArrowDown: {code: 'ArrowDown', vk: 40},
     Tab: {code: 'Tab', vk: 9}, Escape: {code: 'Escape', vk: 27},
     ' ': {code: 'Space', vk: 32, text: ' '}, Enter: {code: 'Enter', vk: 13, text: '\r'},
+    NumpadEnter: {key: 'Enter', code: 'NumpadEnter', vk: 13, text: '\r', location: 3},
     a: {code: 'KeyA', vk: 65, text: 'a'},
 };
 
@@ -28,14 +30,22 @@ test('the runtime contract holds on the page', {timeout: 240000}, async () => {
     page.on('console', (message) => output.push(message.text()));
     page.on('pageerror', (error) => output.push(`page error: ${error.message}`));
 
-    // A key down and up, held with modifiers (Alt 1, Ctrl 2, Meta 4), or as a held key repeats.
+    // A key goes down, held with modifiers (Alt 1, Ctrl 2, Meta 4), or repeats as it is held; and comes up.
+    const keyEvent = (name, modifiers) => {
+        const {key = name, code, vk, location} = keys[name];
+        return {key, code, windowsVirtualKeyCode: vk, nativeVirtualKeyCode: vk, modifiers, location};
+    };
+    const keyDown = async (name, modifiers, repeat) => {
+        const typed = modifiers ? undefined : keys[name].text;
+        await session.send('Input.dispatchKeyEvent', {...keyEvent(name, modifiers),
+                                                      type: typed ? 'keyDown' : 'rawKeyDown', text: typed,
+                                                      autoRepeat: repeat});
+    };
+    const keyUp = (name, modifiers) =>
+        session.send('Input.dispatchKeyEvent', {...keyEvent(name, modifiers), type: 'keyUp'});
     const key = async (name, modifiers, repeat) => {
-        const {code, vk, text} = keys[name];
-        const typed = modifiers ? undefined : text;
-        const event = {key: name, code, windowsVirtualKeyCode: vk, nativeVirtualKeyCode: vk, modifiers};
-        await session.send('Input.dispatchKeyEvent',
-                           {...event, type: typed ? 'keyDown' : 'rawKeyDown', text: typed, autoRepeat: repeat});
-        await session.send('Input.dispatchKeyEvent', {...event, type: 'keyUp'});
+        await keyDown(name, modifiers, repeat);
+        await keyUp(name, modifiers);
     };
     await page.exposeFunction('pfDrive', async (action, ...values) => {
         if (action === 'click') {
@@ -45,6 +55,10 @@ test('the runtime contract holds on the page', {timeout: 240000}, async () => {
             await page.mouse.down();
             await page.mouse.move(values[2], values[3], {steps: 4});
             await page.mouse.up();
+        } else if (action === 'keyDown') {
+            await keyDown(values[0], 0, values[1]);
+        } else if (action === 'keyUp') {
+            await keyUp(values[0], 0);
         } else {
             await key(...values);
         }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "contract/readings.h"
@@ -57,6 +58,20 @@ inline Qt::Key qtKey(windows::KeyPress::Key key)
     case Key::Other: return Qt::Key_A;
     }
     return Qt::Key_unknown;
+}
+
+// A key of the win screen's, with the modifiers that make it.
+inline std::pair<Qt::Key, Qt::KeyboardModifiers> qtKey(WinScreenKey key)
+{
+    switch (key) {
+    case WinScreenKey::Space: return {Qt::Key_Space, Qt::NoModifier};
+    case WinScreenKey::Return: return {Qt::Key_Return, Qt::NoModifier};
+    case WinScreenKey::KeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier};
+    case WinScreenKey::Escape: return {Qt::Key_Escape, Qt::NoModifier};
+    case WinScreenKey::Tab: return {Qt::Key_Tab, Qt::NoModifier};
+    case WinScreenKey::ShiftTab: return {Qt::Key_Backtab, Qt::ShiftModifier};
+    }
+    return {Qt::Key_unknown, Qt::NoModifier};
 }
 
 // A key press and release, as the window system delivers them to the focus widget.
@@ -185,14 +200,26 @@ public:
     void closeMainWindowThroughWindowSystem() { mainWindow().windowHandle()->close(); }
     void pressOnWinScreen(WinScreenKey key)
     {
-        const Qt::Key qt = key == WinScreenKey::Space      ? Qt::Key_Space
-                           : key == WinScreenKey::Return   ? Qt::Key_Return
-                           : key == WinScreenKey::Tab      ? Qt::Key_Tab
-                           : key == WinScreenKey::ShiftTab ? Qt::Key_Backtab
-                                                           : Qt::Key_Escape;
-        const Qt::KeyboardModifiers modifiers = key == WinScreenKey::ShiftTab ? Qt::ShiftModifier : Qt::NoModifier;
+        const auto [qt, modifiers] = qtKey(key);
         QWidget* focus = QApplication::focusWidget();
         sendKey(focus && splash()->isAncestorOf(focus) ? focus : splash(), qt, modifiers, false);
+    }
+    // As X11 delivers a held key's repeats: a release and a press, both auto-repeated.
+    void keyDown(WinScreenKey key, bool repeat)
+    {
+        const auto [qt, modifiers] = qtKey(key);
+        if (repeat) {
+            QKeyEvent release(QEvent::KeyRelease, qt, modifiers, QString(), true);
+            QApplication::sendEvent(keyboardFocus(), &release);
+        }
+        QKeyEvent press(QEvent::KeyPress, qt, modifiers, QString(), repeat);
+        QApplication::sendEvent(keyboardFocus(), &press);
+    }
+    void keyUp(WinScreenKey key)
+    {
+        const auto [qt, modifiers] = qtKey(key);
+        QKeyEvent release(QEvent::KeyRelease, qt, modifiers);
+        QApplication::sendEvent(keyboardFocus(), &release);
     }
     void clickWinScreenButton(std::string_view name)
     {
@@ -217,6 +244,12 @@ public:
     platform::qt::MainWindow& mainWindow() { return game_->runtime.mainWindow(); }
 
 private:
+    // Where the window system sends keys.
+    QWidget* keyboardFocus()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &mainWindow();
+    }
     struct Game {
         explicit Game(WinScreenKind kind) : runtime(kind) {}
         Scripted<platform::qt::QtRuntime> runtime;

@@ -7,7 +7,7 @@
 
 namespace fixtures {
 
-enum class WinScreenKey { Space, Return, Escape, Tab, ShiftTab };
+enum class WinScreenKey { Space, Return, KeypadEnter, Escape, Tab, ShiftTab };
 
 struct PanelReading {
     std::string name;

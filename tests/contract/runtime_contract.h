@@ -29,6 +29,8 @@
 //   bool winScreenIsAWindow()               false where it is a layer of the main window
 //   void closeWinScreenThroughWindowSystem(), closeMainWindowThroughWindowSystem()
 //   void pressOnWinScreen(WinScreenKey)     a key to the win screen's focused button
+//   void keyDown(WinScreenKey, bool repeat) a key goes down, or repeats as it is held, wherever the
+//                                           keyboard is; void keyUp(WinScreenKey) and comes up
 //   void clickWinScreenButton(std::string_view name)
 //   std::string winScreenFocus()            the name of the win screen's control with the keyboard, if any
 //   bool gridHasFocus()
@@ -144,17 +146,57 @@ TYPED_TEST_P(RuntimeContract, WinWhileTheWinScreenShowsDealsBehindIt)
     EXPECT_EQ(this->game.winScreenFrame(), this->cover());
 }
 
-// Space presses the focused button, Play Again; Escape and Return press none.
-TYPED_TEST_P(RuntimeContract, WinScreenAnswersSpaceOnly)
+// Space and Enter, the main keyboard's or the keypad's, press the focused button,
+// Play Again as the win screen comes; Escape presses none.
+TYPED_TEST_P(RuntimeContract, WinScreenButtonsAnswerSpaceAndEnter)
 {
     this->game.start(kOneClickFromRed);
     this->win();
+    ASSERT_TRUE(this->game.runUntil([this] { return this->playAgainHasFocus(); }));
     this->game.pressOnWinScreen(WinScreenKey::Escape);
-    this->game.pressOnWinScreen(WinScreenKey::Return);
     this->game.handleWaitingEvents();
-    EXPECT_TRUE(this->game.winScreenShown()) << "Escape or Return closed the win screen";
-    this->game.pressOnWinScreen(WinScreenKey::Space);
-    EXPECT_TRUE(this->game.runUntil([this] { return !this->game.winScreenLoaded(); })) << "Space left it up";
+    EXPECT_TRUE(this->game.winScreenShown()) << "Escape closed the win screen";
+    for (const auto& [name, key] : {std::pair{"Space", WinScreenKey::Space}, std::pair{"Enter", WinScreenKey::Return},
+                                    std::pair{"keypad Enter", WinScreenKey::KeypadEnter}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(this->game.runUntil([this] { return this->playAgainHasFocus(); }));
+        this->game.pressOnWinScreen(key);
+        ASSERT_TRUE(this->game.runUntil([this] { return !this->game.winScreenLoaded(); }))
+            << "it left the win screen up";
+        this->dealSolvedBoard();
+        ASSERT_TRUE(this->game.runUntil([this] { return this->game.winScreenShown(); }));
+    }
+}
+
+// Space or Enter held on the panel whose click wins goes on to Play Again as the
+// win screen takes the keyboard: its repeats and its release press nothing there.
+TYPED_TEST_P(RuntimeContract, KeyHeldFromTheBoardPressesNoButton)
+{
+    using Key = windows::KeyPress::Key;
+    this->game.start(kOneClickFromRed);
+    this->game.moveFocusOutOfTheGrid();
+    this->game.press({Key::Tab});
+    const board::Place winning = board::placeOf(7);
+    for (int row = 1; row < winning.row; ++row)
+        this->game.press({Key::Down});
+    for (int column = 1; column < winning.column; ++column)
+        this->game.press({Key::Right});
+    ASSERT_EQ(this->game.form1().cursor().panel(), 7);
+    for (const auto& [name, key] :
+         {std::pair{"Space", WinScreenKey::Space}, std::pair{"Enter", WinScreenKey::Return}}) {
+        SCOPED_TRACE(name);
+        // Dealt behind the win: Play Again leaves the same winning click on the board.
+        this->game.script(kOneClickFromRed);
+        this->game.keyDown(key, false);
+        ASSERT_TRUE(this->game.runUntil([this] { return this->playAgainHasFocus(); })) << "no win";
+        for (int repeat = 0; repeat < 3; ++repeat)
+            this->game.keyDown(key, true);
+        this->game.keyUp(key);
+        this->game.handleWaitingEvents();
+        EXPECT_TRUE(this->game.winScreenShown()) << "the held key pressed Play Again";
+        this->game.clickWinScreenButton(windows::kCommand1Name);
+        ASSERT_TRUE(this->game.runUntil([this] { return this->game.gridHasFocus(); }));
+    }
 }
 
 // Over the main window, a win screen that is a layer of it takes every input as a
@@ -309,6 +351,12 @@ TYPED_TEST_P(RuntimeContract, EveryWayOutEndsTheProgramOnce)
         WayOut{"File > Quit", [](TypeParam& game) { game.chooseMenuItem("Quit"); }, false},
         WayOut{"Quit on the win screen", [](TypeParam& game) { game.clickWinScreenButton(windows::kCommand2Name); },
                true},
+        WayOut{"Enter on Quit",
+               [](TypeParam& game) {
+                   game.pressOnWinScreen(WinScreenKey::Tab);
+                   game.pressOnWinScreen(WinScreenKey::Return);
+               },
+               true},
         WayOut{"closing the main window", [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, false},
         WayOut{"closing the main window under the win screen",
                [](TypeParam& game) { game.closeMainWindowThroughWindowSystem(); }, true},
@@ -320,7 +368,7 @@ TYPED_TEST_P(RuntimeContract, EveryWayOutEndsTheProgramOnce)
         if (way.afterAWin) {
             game.script(kNext);
             game.click(7);
-            ASSERT_TRUE(game.runUntil([&game] { return game.winScreenShown(); }));
+            ASSERT_TRUE(game.runUntil([&game] { return game.winScreenFocus() == windows::kCommand1Name; }));
         }
         EXPECT_EQ(game.runUntilProgramEnds([&] { way.act(game); }, 5000), 0);
         EXPECT_FALSE(game.mainWindowShown() || game.winScreenShown());
@@ -363,15 +411,13 @@ TYPED_TEST_P(RuntimeContract, KeysFollowOneRule)
     EXPECT_EQ(rowsOf(this->game.form1().board()), rowsOf(clicked));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RuntimeContract, LaysOutPanelsAndWinScreenInTwips,
-                            WinCoversTheMovedMainWindowWithTheNextBoardBehind,
-                            PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBack,
-                            DealThatComesOutSolvedWinsWithoutAClick, WinWhileTheWinScreenShowsDealsBehindIt,
-                            WinScreenAnswersSpaceOnly, LayerTakesTheInputOfWhatItCovers,
-                            ClosingTheWinScreenThroughTheWindowSystemHidesItUntilTheNextWin,
-                            EnablingTheRunningTimerKeepsItsRhythm, NoTickAfterTheProgramEnds,
-                            EachOperationOnTheWinScreenLoadsItFirst, MenuItemsRunTheirHandlers,
-                            MessageBoxIsModalAndTheWinPollGoesOnBehindIt, EveryWayOutEndsTheProgramOnce,
-                            PanelsReadAsCheckBoxesNamedByPlace, KeysFollowOneRule);
+REGISTER_TYPED_TEST_SUITE_P(
+    RuntimeContract, LaysOutPanelsAndWinScreenInTwips, WinCoversTheMovedMainWindowWithTheNextBoardBehind,
+    PlayAgainUnloadsTheWinScreenAndHandsTheKeyboardBack, DealThatComesOutSolvedWinsWithoutAClick,
+    WinWhileTheWinScreenShowsDealsBehindIt, WinScreenButtonsAnswerSpaceAndEnter, KeyHeldFromTheBoardPressesNoButton,
+    LayerTakesTheInputOfWhatItCovers, ClosingTheWinScreenThroughTheWindowSystemHidesItUntilTheNextWin,
+    EnablingTheRunningTimerKeepsItsRhythm, NoTickAfterTheProgramEnds, EachOperationOnTheWinScreenLoadsItFirst,
+    MenuItemsRunTheirHandlers, MessageBoxIsModalAndTheWinPollGoesOnBehindIt, EveryWayOutEndsTheProgramOnce,
+    PanelsReadAsCheckBoxesNamedByPlace, KeysFollowOneRule);
 
 }  // namespace fixtures

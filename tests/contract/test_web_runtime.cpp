@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "contract/runtime_contract.h"
-#include "platform/web/dom_keys.h"
+#include "platform/web/key_press.h"
 #include "platform/web/web_runtime.h"
 
 using namespace fixtures;
@@ -30,6 +30,8 @@ EM_ASYNC_JS(void, mouseDrag, (int fromX, int fromY, int toX, int toY),
             { await pfDrive('drag', fromX, fromY, toX, toY); });
 EM_ASYNC_JS(void, keyPress, (const char* key, int modifiers, int repeat),
             { await pfDrive('key', UTF8ToString(key), modifiers, !!repeat); });
+EM_ASYNC_JS(void, keyDown, (const char* key, int repeat), { await pfDrive('keyDown', UTF8ToString(key), !!repeat); });
+EM_ASYNC_JS(void, keyUp, (const char* key), { await pfDrive('keyUp', UTF8ToString(key)); });
 
 // What the page shows, read from its document.
 EM_JS(int, elementShown, (const char* selector), {
@@ -135,6 +137,21 @@ const std::string kWinScreen = selectorOf(windows::kFrmSplashName);
 std::string panelSelector(board::Panel panel)
 {
     return selectorOf(windows::panelControlName(panel));
+}
+
+// The name contract.test.mjs knows a win screen's key by: the key event's own,
+// but for the keypad's Enter, whose event is named Enter too.
+const char* keyName(WinScreenKey key)
+{
+    switch (key) {
+    case WinScreenKey::Space: return " ";
+    case WinScreenKey::Return: return "Enter";
+    case WinScreenKey::KeypadEnter: return "NumpadEnter";
+    case WinScreenKey::Escape: return "Escape";
+    case WinScreenKey::Tab:
+    case WinScreenKey::ShiftTab: return "Tab";
+    }
+    return "a";
 }
 
 // The key event's name for `key`; a letter stands for the keys the game does not tell apart.
@@ -268,14 +285,9 @@ public:
         else
             clickMiddleOf(".title-bar .close");
     }
-    void pressOnWinScreen(WinScreenKey key)
-    {
-        keyPress(key == WinScreenKey::Space                                  ? " "
-                 : key == WinScreenKey::Return                               ? "Enter"
-                 : key == WinScreenKey::Tab || key == WinScreenKey::ShiftTab ? "Tab"
-                                                                             : "Escape",
-                 key == WinScreenKey::ShiftTab ? kShift : 0, 0);
-    }
+    void pressOnWinScreen(WinScreenKey key) { keyPress(keyName(key), key == WinScreenKey::ShiftTab ? kShift : 0, 0); }
+    void keyDown(WinScreenKey key, bool repeat) { ::keyDown(keyName(key), repeat ? 1 : 0); }
+    void keyUp(WinScreenKey key) { ::keyUp(keyName(key)); }
     void clickWinScreenButton(std::string_view name) { clickMiddleOf(selectorOf(name)); }
     std::string winScreenFocus()
     {

@@ -241,7 +241,10 @@ public:
     void handleWaitingEvents() { runtime().processMessages(); }
     int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
     {
+        quitStatus_.reset();
         act();
+        if (quitStatus_)
+            return *quitStatus_;
         for (const DWORD begin = GetTickCount(); GetTickCount() - begin < static_cast<DWORD>(milliseconds); Sleep(1)) {
             if (const std::optional<int> status = runtime().processMessages())
                 return *status;
@@ -280,14 +283,22 @@ public:
         std::copy(std::begin(state), std::end(state), std::begin(held));
         held[VK_SHIFT] = key == WinScreenKey::ShiftTab ? 0x80 : 0;
         SetKeyboardState(held);
-        const WPARAM code = key == WinScreenKey::Space                                  ? VK_SPACE
-                            : key == WinScreenKey::Return                               ? VK_RETURN
-                            : key == WinScreenKey::Tab || key == WinScreenKey::ShiftTab ? VK_TAB
-                                                                                        : VK_ESCAPE;
-        PostMessageW(GetFocus(), WM_KEYDOWN, code, 1);
-        PostMessageW(GetFocus(), WM_KEYUP, code, 1 | (1u << 30) | (1u << 31));
-        runtime().processMessages();
+        PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey(key), keyFlags(key));
+        PostMessageW(GetFocus(), WM_KEYUP, virtualKey(key), keyFlags(key) | (1u << 30) | (1u << 31));
+        pumpKeys();
         SetKeyboardState(state);
+    }
+    // Through the message queue to the window with the keyboard, as the system
+    // sends them; bit 30 says the key was down already.
+    void keyDown(WinScreenKey key, bool repeat)
+    {
+        PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey(key), keyFlags(key) | (repeat ? 1u << 30 : 0));
+        pumpKeys();
+    }
+    void keyUp(WinScreenKey key)
+    {
+        PostMessageW(GetFocus(), WM_KEYUP, virtualKey(key), keyFlags(key) | (1u << 30) | (1u << 31));
+        pumpKeys();
     }
     void clickWinScreenButton(std::string_view name)
     {
@@ -310,6 +321,27 @@ private:
         windows::FrmSplash frmSplash{runtime};
     };
 
+    // Handles the keys just sent; the program's end among what they bring is kept
+    // for runUntilProgramEnds, which would not see it again.
+    void pumpKeys()
+    {
+        if (const std::optional<int> status = runtime().processMessages())
+            quitStatus_ = status;
+    }
+    static WPARAM virtualKey(WinScreenKey key)
+    {
+        switch (key) {
+        case WinScreenKey::Space: return VK_SPACE;
+        case WinScreenKey::Return:
+        case WinScreenKey::KeypadEnter: return VK_RETURN;
+        case WinScreenKey::Escape: return VK_ESCAPE;
+        case WinScreenKey::Tab:
+        case WinScreenKey::ShiftTab: return VK_TAB;
+        }
+        return 0;
+    }
+    // One press; bit 24 marks the keypad's Enter, an extended key.
+    static LPARAM keyFlags(WinScreenKey key) { return key == WinScreenKey::KeypadEnter ? 1 | (1 << 24) : 1; }
     static WPARAM virtualKey(windows::KeyPress::Key key)
     {
         using Key = windows::KeyPress::Key;
@@ -342,6 +374,7 @@ private:
 
     std::optional<Game> game_;
     HWND main_ = nullptr;
+    std::optional<int> quitStatus_;
 };
 
 inline PanelReading Win32Driver::readPanel(board::Panel panel)

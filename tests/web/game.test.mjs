@@ -5,7 +5,9 @@
 // inside a network namespace of its own.
 //
 // A driver's tab: screenshot() a PNG of the page; run(script, argument) in the
-// page; click(x, y) with the mouse; press(key) by DOM key name (Space for the bar);
+// page; click(x, y) with the mouse; press(key) by DOM key name (Space for the bar,
+// NumpadEnter for the keypad's Enter), down(key) and up(key) to hold it and let it
+// go, a second down before the up being its repeat;
 // boxText(title) the text of the message box named so, as the engine tells
 // assistive technology where that can be asked, else as it shows it; countByRoles
 // ([[role, name]...]) the nodes of each that the engine's accessibility finds;
@@ -114,15 +116,16 @@ async function cursorCell(tab) {
     return (row - 1) * side + column - 1;
 }
 
-// Moves the cursor with the arrow keys from where it is to `cell`, and presses Space there.
-async function pressPanel(tab, cell) {
+// Moves the cursor with the arrow keys from where it is to `cell`, and presses Space there unless told not to.
+async function pressPanel(tab, cell, space = true) {
     const at = await cursorCell(tab);
     const steps = [[Math.floor(cell / side) - Math.floor(at / side), 'ArrowDown', 'ArrowUp'],
                    [cell % side - at % side, 'ArrowRight', 'ArrowLeft']];
     for (const [count, forward, back] of steps)
         for (let i = 0; i < Math.abs(count); ++i)
             await tab.press(count > 0 ? forward : back);
-    await tab.press('Space');
+    if (space)
+        await tab.press('Space');
 }
 
 async function newGame(tab) {
@@ -269,4 +272,64 @@ test(`in a dark scheme in ${engine} the menus' and boxes' words read, and the pa
     } finally {
         await dark.close();
     }
+});
+
+const focusedText = (tab) => tab.run(() => document.activeElement.textContent);
+const gridHasKeyboard = (tab) => tab.run(() => document.activeElement.closest('.grid') !== null);
+
+// The win screen's buttons answer the keyboard as a desktop's do: Escape presses
+// neither; Enter, the keypad's too, presses the focused one; Space held down on
+// the panel whose press wins goes on to Play Again as the win screen takes the
+// keyboard, and its repeats and release press nothing there.
+test(`in ${engine} Enter presses the focused win screen button, and a key held from the board presses none`, async () => {
+    const tab = await browser.open(pathToFileURL(gameFile).href);
+    await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
+    const pressHolding = async (cell) => {
+        await pressPanel(tab, cell, false);
+        await tab.down('Space');
+        // The win shows at the next tick; it shows or not well within this.
+        await new Promise((resolve) => setTimeout(resolve, 150));
+        if (await shows(tab, '#frmSplash'))
+            for (let repeat = 0; repeat < 3; ++repeat)
+                await tab.down('Space');
+        await tab.up('Space');
+    };
+    await solveAndWin(tab, pressHolding);
+    await waitFor(() => shows(tab, '#frmSplash'), 'no win screen');
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.ok(await shows(tab, '#frmSplash'), 'Space held from the board pressed Play Again');
+    assert.equal(await focusedText(tab), 'Play Again');
+
+    await tab.press('Escape');
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.ok(await shows(tab, '#frmSplash'), 'Escape closed the win screen');
+    await tab.press('Enter');
+    await waitFor(async () => !(await shows(tab, '#frmSplash')), 'Enter did not press Play Again');
+    await waitFor(() => gridHasKeyboard(tab), 'the grid did not get the keyboard back');
+
+    await solveAndWin(tab, (cell) => clickPanel(tab, cell));
+    await waitFor(() => shows(tab, '#frmSplash'), 'no second win screen');
+    await tab.press('Tab');
+    await waitFor(async () => await focusedText(tab) === 'Quit', 'Tab did not reach Quit');
+    await tab.press('NumpadEnter');
+    await waitFor(() => tab.run(() => document.body.textContent.includes('The game has ended.')),
+                  'the keypad\'s Enter did not press Quit');
+    await tab.close();
+});
+
+// F10, or Alt pressed and let go alone, takes the keyboard to the menu bar, as on a
+// desktop; pressed again there, or Escape, gives it back to the grid.
+test(`in ${engine} F10 and a lone Alt take the keyboard to the menu bar and back`, async () => {
+    const tab = await browser.open(pathToFileURL(gameFile).href);
+    await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
+    for (const key of ['F10', 'Alt']) {
+        assert.ok(await gridHasKeyboard(tab), 'the grid has no keyboard');
+        await tab.press(key);
+        await waitFor(async () => await focusedText(tab) === 'File', `${key} did not take the keyboard to File`);
+        await tab.press('ArrowRight');
+        assert.equal(await focusedText(tab), 'Help');
+        await tab.press(key === 'F10' ? 'F10' : 'Escape');
+        await waitFor(() => gridHasKeyboard(tab), `${key === 'F10' ? 'F10' : 'Escape'} did not give the grid the keyboard`);
+    }
+    await tab.close();
 });

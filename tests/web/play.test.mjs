@@ -68,7 +68,7 @@ test('a game with the mouse: a click flips a cross, New Game, both Help boxes, t
     await game.context.close();
 });
 
-test('a game with the keyboard alone: the grid has it at start, New Game from the menu, arrows and Space, Space on Play Again', async () => {
+test('a game with the keyboard alone: the grid has it at start, New Game from the menu, arrows and Space, Enter on Play Again', async () => {
     const game = await open();
     assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Picture1', 'the grid has no keyboard at start');
     // New Game by keys first, whatever the board; the grid has the keyboard again after it.
@@ -89,9 +89,8 @@ test('a game with the keyboard alone: the grid has it at start, New Game from th
     await checkWinScreenCovers(game);
     assert.equal(await game.page.evaluate(() => document.activeElement.id), 'Command1', 'Play Again has no focus');
     await game.page.keyboard.press('Escape');
+    assert.ok(await game.page.locator('#frmSplash').isVisible(), 'Escape closed the win screen');
     await game.page.keyboard.press('Enter');
-    assert.ok(await game.page.locator('#frmSplash').isVisible(), 'Escape or Enter closed the win screen');
-    await game.page.keyboard.press('Space');
     await game.page.locator('#frmSplash').waitFor({state: 'detached', timeout: patience});
     // Panels are numbered row by row in the first four columns, then down the fifth.
     const [row, column] = [Math.floor(cursor / side), cursor % side];
@@ -110,6 +109,31 @@ test('taps on a phone at device pixel ratio 2: a tap flips a cross, the window f
     await waitForBoard(game, first.red ^ cross(3, 3), 'a tap did not flip its cross');
     const width = await game.page.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(width <= 360, `the page is ${width} CSS pixels wide`);
+    await game.context.close();
+});
+
+// A phone's own gestures stay off the game: a long press on a panel clicks it at
+// most once, selects nothing and calls up no menu (nor does a right click); a
+// pull down at the top neither reloads nor scrolls the page.
+test('on a phone a long press clicks its panel at most once, with no menu and no selection; no pull to reload', async () => {
+    const game = await open({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    await game.page.evaluate(() => {
+        window.menusShown = 0;
+        window.addEventListener('contextmenu', (event) => window.menusShown += event.defaultPrevented ? 0 : 1);
+    });
+    const first = await look(game);
+    const centre = await panelCentre(game, 18);
+    const session = await game.context.newCDPSession(game.page);
+    await session.send('Input.synthesizeTapGesture', {x: centre.x, y: centre.y, duration: 1500, gestureSourceType: 'touch'});
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const pressed = (await look(game)).red;
+    assert.ok(pressed === first.red || pressed === (first.red ^ cross(3, 3)), 'a long press flipped more than its cross');
+    await game.page.mouse.click(centre.x, centre.y, {button: 'right'});
+    assert.equal(await game.page.evaluate(() => window.menusShown), 0, 'a menu was called up over the window');
+    assert.equal(await game.page.evaluate(() => getSelection().toString()), '', 'a long press selected words');
+    assert.deepEqual(await game.page.evaluate(() => [document.documentElement, document.body].map(
+        (element) => getComputedStyle(element).overscrollBehaviorY)), ['none', 'none'],
+                     'a pull down may reload the page');
     await game.context.close();
 });
 

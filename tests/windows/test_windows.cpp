@@ -9,6 +9,7 @@
 
 #include "board_text.h"
 #include "fake_runtime.h"
+#include "windows/button_keys.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
@@ -201,6 +202,63 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyRule,
                                              "LogoArrowIsNot", {Key::Left, false, false, false, true}, std::nullopt},
                                          KeyRuleCase{"OtherKeysAreNot", {Key::Other}, std::nullopt}),
                          [](const testing::TestParamInfo<KeyRuleCase>& info) { return std::string(info.param.name); });
+
+// A button's keys, step by step: "Space down", "Return repeat", "Space up", "Space
+// up repeat" (a toolkit's release between repeats), "Ctrl+Return down", "Other
+// down", "focus left". `pressed` says, step by step, which pressed the button.
+struct ButtonKeysCase {
+    const char* name;
+    std::vector<std::string> steps;
+    std::string pressed;
+};
+
+class ButtonKeysRule : public testing::TestWithParam<ButtonKeysCase> {};
+
+TEST_P(ButtonKeysRule, PressesOnlyForAPressBegunOnTheButton)
+{
+    windows::ButtonKeys keys;
+    std::string pressed;
+    for (std::string step : GetParam().steps) {
+        if (step == "focus left") {
+            keys.focusLeft();
+            pressed += '-';
+            continue;
+        }
+        windows::KeyPress press{Key::Other};
+        const auto take = [&step](const std::string& word) {
+            const bool found = step.find(word) != std::string::npos;
+            if (found)
+                step.erase(step.find(word), word.size());
+            return found;
+        };
+        press.control = take("Ctrl+");
+        press.alt = take("Alt+");
+        press.repeat = take(" repeat");
+        if (take("Space"))
+            press.key = Key::Space;
+        else if (take("Return"))
+            press.key = Key::Return;
+        pressed += (take(" up") ? keys.keyUp(press) : keys.keyDown(press)) ? 'P' : '-';
+    }
+    EXPECT_EQ(pressed, GetParam().pressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, ButtonKeysRule,
+    testing::Values(
+        ButtonKeysCase{"SpacePressesAsItComesUp", {"Space down", "Space up"}, "-P"},
+        ButtonKeysCase{"ReturnPressesAsItGoesDown", {"Return down", "Return up"}, "P-"},
+        ButtonKeysCase{"HeldReturnPressesOnce", {"Return down", "Return repeat", "Return repeat", "Return up"}, "P---"},
+        ButtonKeysCase{
+            "HeldSpacePressesOnceAsItComesUp", {"Space down", "Space up repeat", "Space repeat", "Space up"}, "---P"},
+        ButtonKeysCase{"SpaceHeldFromElsewherePressesNothing", {"Space repeat", "Space repeat", "Space up"}, "---"},
+        ButtonKeysCase{"ReturnHeldFromElsewherePressesNothing", {"Return repeat", "Return up"}, "--"},
+        ButtonKeysCase{"SpaceTakenElsewherePressesNothing", {"Space down", "focus left", "Space up"}, "---"},
+        ButtonKeysCase{
+            "EachSpacePressesOnce", {"Space down", "Space up", "Space up", "Space down", "Space up"}, "-P--P"},
+        ButtonKeysCase{"ChordsAreNotTheButtons", {"Ctrl+Return down", "Alt+Space down", "Space up"}, "---"},
+        ButtonKeysCase{"OtherKeysAreNotTheButtons", {"Other down", "Other up"}, "--"}),
+    [](const testing::TestParamInfo<ButtonKeysCase>& info) { return std::string(info.param.name); });
 
 const windows::DesktopColours kScheme{{240, 240, 240}, {20, 20, 20}, {0, 0, 0}, {0, 120, 215}};
 

@@ -19,6 +19,8 @@ export async function launch({dark = false} = {}) {
                 run: (script, argument) => page.evaluate(script, argument),
                 click: (x, y) => page.mouse.click(x, y),
                 press: (key) => page.keyboard.press(key),
+                down: (key) => page.keyboard.down(key),
+                up: (key) => page.keyboard.up(key),
                 // The text of the paragraph in the box named `title`, from Chromium's accessibility tree.
                 async boxText(title) {
                     await session.send('Accessibility.enable');

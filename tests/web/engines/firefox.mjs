@@ -3,6 +3,9 @@
 
 import puppeteer from 'puppeteer-core';
 
+// BiDi knows the bar by its character, and the keypad's Enter by WebDriver's code for it.
+const bidiKey = (key) => ({Space: ' ', NumpadEnter: '\uE007'})[key] ?? key;
+
 // `dark`: the player's scheme is dark, as the desktop would tell Firefox.
 export async function launch({dark = false} = {}) {
     const browser = await puppeteer.launch({
@@ -26,8 +29,9 @@ export async function launch({dark = false} = {}) {
                 screenshot: async () => Buffer.from(await page.screenshot()),
                 run: (script, argument) => page.evaluate(script, argument),
                 click: (x, y) => page.mouse.click(x, y),
-                // BiDi knows the bar by its character.
-                press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key),
+                press: (key) => page.keyboard.press(bidiKey(key)),
+                down: (key) => page.keyboard.down(bidiKey(key)),
+                up: (key) => page.keyboard.up(bidiKey(key)),
                 // BiDi tells nothing of what Firefox tells assistive technology but roles
                 // and names: the box's text is read as the page renders it.
                 boxText: (title) => page.$eval(`aria/${title}[role="dialog"]`,

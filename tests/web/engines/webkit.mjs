@@ -87,8 +87,10 @@ function timeLimit(promise, what) {
     return Promise.race([promise, expiry]).finally(() => clearTimeout(timer));
 }
 
+// WebDriver's Return is the main keyboard's Enter, its Enter the keypad's.
 const keys = {ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
-              ArrowDown: Key.ARROW_DOWN, Space: Key.SPACE, Enter: Key.ENTER, Escape: Key.ESCAPE};
+              ArrowDown: Key.ARROW_DOWN, Space: Key.SPACE, Enter: Key.RETURN, NumpadEnter: Key.ENTER,
+              Escape: Key.ESCAPE, Tab: Key.TAB, Alt: Key.ALT, F10: Key.F10};
 
 // `dark`: the player's scheme is dark, WebKitGTK's from the GTK theme.
 export async function launch({dark = false} = {}) {
@@ -137,6 +139,8 @@ export async function launch({dark = false} = {}) {
                 click: (x, y) => driver.actions().move({x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT})
                     .press().release().perform(),
                 press: (key) => driver.actions().keyDown(keys[key]).keyUp(keys[key]).perform(),
+                down: (key) => driver.actions().keyDown(keys[key]).perform(),
+                up: (key) => driver.actions().keyUp(keys[key]).perform(),
                 // The text of the paragraph in the box named `title`, as the browser tells it over AT-SPI.
                 async boxText(title) {
                     const {stdout} = await promisify(execFile)('/usr/bin/python3', [boxTextScript, title],

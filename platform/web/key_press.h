@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "windows/panel_cursor.h"
+#include "windows/key_press.h"
 
 namespace platform::web {
 
