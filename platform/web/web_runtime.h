@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shared_runtime.h"
+#include "platform/twips.h"
 
 namespace windows {
 class Form1;
@@ -21,6 +22,9 @@ public:
     static WebRuntime& onPage() { return *onPage_; }
     windows::Form1& form1() { return *form1_; }
     windows::FrmSplash& frmSplash() { return *frmSplash_; }
+    // The resolution the windows are laid out at: the designed one, or more where
+    // the player's smallest font is larger than the windows' own.
+    int dpi() const { return dpi_; }
 
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;
@@ -44,6 +48,7 @@ private:
     static inline WebRuntime* onPage_ = nullptr;
     windows::Form1* form1_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
+    int dpi_ = kDesignedDpi;
 };
 
 }  // namespace platform::web
