@@ -27,7 +27,10 @@ mergeInto(LibraryManager.library, {
         dotsPerInch: function () {
             var shownWidth = function (size) {
                 var probe = PF.element('span', '', document.body);
-                probe.style.cssText = 'position: absolute; visibility: hidden; white-space: nowrap; font-size: ' + size + 'px';
+                probe.style.position = 'absolute';
+                probe.style.visibility = 'hidden';
+                probe.style.whiteSpace = 'nowrap';
+                probe.style.fontSize = size + 'px';
                 probe.textContent = 'Panelflip Play Again Quit';
                 var width = probe.getBoundingClientRect().width;
                 probe.remove();

@@ -127,7 +127,7 @@ test('a window dragged by its title bar stays within reach, and comes back when 
 // desktop would draw it, so it opens where the player looks, in the middle. It
 // stays there as the page changes size until the player moves it; then it stays
 // where it was put.
-test('on a 2560 x 1440 or 3840 x 2160 screen the window opens sharp in the page\'s middle, and stays where dragged', async () => {
+test('on 2560 x 1440 and 3840 x 2160 the window opens sharp in the page\'s middle, and stays where dragged', async () => {
     const centred = async (game, what) => {
         const window = await box(game, '#Form1');
         const {width, height} = game.page.viewportSize();
