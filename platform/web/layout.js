@@ -1,7 +1,8 @@
-// Where the page's windows lie (declared with page.h's functions that call it):
-// the window placed and kept in view, or scaled as a whole to fit a small or
-// touch screen; the win screen, laid over the window on the same stage, follows
-// it either way. The panels' canvas follows the device pixel ratio.
+// Where the page's windows lie and how large they are laid out (declared with
+// page.h's functions that call it): the window placed, centred until the player
+// moves it, and kept in view, or scaled as a whole to fit a small or touch
+// screen; the win screen, laid over the window on the same stage, follows it
+// either way. The panels' canvas follows the device pixel ratio.
 
 mergeInto(LibraryManager.library, {
     $Layout__deps: ['$PF'],
@@ -11,6 +12,36 @@ mergeInto(LibraryManager.library, {
         // the pointer is a finger.
         scale: 1,
         fitted: false,
+        // Whether the player has moved the window: until then it stays in the page's middle.
+        moved: false,
+        // The windows' font at the designed resolution (shell.html's), in CSS pixels.
+        designedFont: 12,
+
+        // The resolution the windows are laid out at. Where the player's smallest font
+        // is larger than the windows' own, the windows grow with it, as a desktop's
+        // larger text setting raises its DPI: sizes from twips and the font together,
+        // so that each word keeps its control as at the designed size. The engines
+        // apply the smallest font before a transform or zoom, so the windows must be
+        // laid out larger, not scaled. The font shown is read from a probe's width
+        // against one far larger, as an engine need not report it in the computed style.
+        dotsPerInch: function () {
+            var shownWidth = function (size) {
+                var probe = PF.element('span', '', document.body);
+                probe.style.position = 'absolute';
+                probe.style.visibility = 'hidden';
+                probe.style.whiteSpace = 'nowrap';
+                probe.style.fontSize = size + 'px';
+                probe.textContent = 'Panelflip Play Again Quit';
+                var width = probe.getBoundingClientRect().width;
+                probe.remove();
+                return width;
+            };
+            var large = 200, shown = large * shownWidth(Layout.designedFont) / shownWidth(large);
+            var dpi = Math.max(96, Math.round(96 * shown / Layout.designedFont));
+            // The page's bars, borders and font take the same scale (shell.html's --px).
+            document.documentElement.style.setProperty('--px', dpi / 96 + 'px');
+            return dpi;
+        },
 
         // Device pixels to one CSS pixel of the window, as scaled.
         ratio: function () {
@@ -24,8 +55,8 @@ mergeInto(LibraryManager.library, {
             return [PF.window.clientLeft + PF.grid.offsetLeft, PF.window.clientTop + PF.grid.offsetTop];
         },
         // Lays the window out for the viewport as it is now. Where the window and a
-        // margin fit and the pointer is fine it keeps its place, moved back into view
-        // if it has fallen out; else (a phone, 400 % zoom) it is scaled as a whole to
+        // margin fit and the pointer is fine it is centred, or where the player has
+        // moved it keeps its place, moved back into view if it has fallen out; else (a phone, 400 % zoom) it is scaled as a whole to
         // fit, centred, its place kept for when there is room again. Either way the
         // grid starts on a whole device pixel.
         fit: function () {
@@ -37,7 +68,10 @@ mergeInto(LibraryManager.library, {
                 Layout.scale = 1;
                 PF.stage.style.transform = '';
                 Layout.sizeCanvas();
-                Layout.place(PF.window.offsetLeft, PF.window.offsetTop);
+                if (Layout.moved)
+                    Layout.place(PF.window.offsetLeft, PF.window.offsetTop);
+                else
+                    Layout.place((view[0] - size[0]) / 2, (view[1] - size[1]) / 2);
                 return;
             }
             margin = Math.min(margin, Math.floor(Math.min(view[0], view[1]) / 80));
@@ -121,8 +155,10 @@ mergeInto(LibraryManager.library, {
                 var left = PF.window.offsetLeft, top = PF.window.offsetTop;
                 bar.setPointerCapture(event.pointerId);
                 var move = function (moved) {
-                    if (moved.pointerId === event.pointerId)
-                        Layout.place(left + moved.clientX - startX, top + moved.clientY - startY);
+                    if (moved.pointerId !== event.pointerId)
+                        return;
+                    Layout.moved = true;
+                    Layout.place(left + moved.clientX - startX, top + moved.clientY - startY);
                 };
                 var stop = function (ended) {
                     if (ended.pointerId !== event.pointerId)
@@ -136,5 +172,10 @@ mergeInto(LibraryManager.library, {
                 bar.addEventListener('pointercancel', stop);
             });
         },
+    },
+
+    pfDotsPerInch__deps: ['$Layout'],
+    pfDotsPerInch: function () {
+        return Layout.dotsPerInch();
     },
 });

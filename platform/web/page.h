@@ -7,6 +7,11 @@
 
 extern "C" {
 
+// The resolution to lay the windows out at, in dots per inch: the designed 96, or
+// more where the player's smallest font is larger than the windows' own. Their
+// sizes in CSS pixels follow from it, and so do the page's bars and font.
+int pfDotsPerInch();
+
 void pfCreateMainWindow(const char* name, const char* caption, int clientWidth, int clientHeight);
 // The page's colours, resolved now: button face, shadow, button text and highlight.
 void pfDesktopColours(int* colours);

@@ -41,21 +41,23 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     onPage_ = this;
     form1_ = &form1;
     frmSplash_ = &frmSplash;
+    dpi_ = pfDotsPerInch();
     pfCreateMainWindow(nullTerminated(windows::kForm1Name).c_str(), nullTerminated(windows::kForm1Caption).c_str(),
-                       twipsToPixels(windows::kForm1ClientWidth), twipsToPixels(windows::kForm1ClientHeight));
+                       twipsToPixels(windows::kForm1ClientWidth, dpi_),
+                       twipsToPixels(windows::kForm1ClientHeight, dpi_));
     for (std::size_t menu = 0; menu < windows::kForm1MenuBar.size(); ++menu) {
         pfAddMenu(nullTerminated(windows::kForm1MenuBar[menu].caption).c_str());
         for (const windows::MenuItem& item : windows::kForm1MenuBar[menu].items)
             pfAddMenuItem(static_cast<int>(menu), nullTerminated(item.isSeparator() ? "" : item.caption).c_str());
     }
     for (const board::Panel panel : board::kPanels) {
-        const PixelRect place = twipsToPixels(windows::panelRect(panel));
+        const PixelRect place = twipsToPixels(windows::panelRect(panel), dpi_);
         pfAddPanel(panel, windows::panelControlName(panel).c_str(), place.left, place.top, place.width, place.height);
     }
     form1.Form_Load();
     // Paints every panel as it shows.
     pfShowMainWindow();
-    const PixelRect picture = twipsToPixels(windows::kImage1Rect);
+    const PixelRect picture = twipsToPixels(windows::kImage1Rect, dpi_);
     pfPrepareSplashPicture(picture.width, picture.height);
 }
 
@@ -63,7 +65,8 @@ void WebRuntime::repaintPanel(board::Panel panel)
 {
     const windows::PanelLook look = windows::lookOf(*form1_, panel, desktopColours(), pfGridHasFocus() != 0);
     pfPaintPanel(panel, packed(look.fill), packed(look.outline), look.ringShown ? 1 : 0, packed(look.ring[0]),
-                 packed(look.ring[1]), twipsToPixels(look.ringWidthTwips), look.name.c_str(), look.checked ? 1 : 0);
+                 packed(look.ring[1]), twipsToPixels(look.ringWidthTwips, dpi_), look.name.c_str(),
+                 look.checked ? 1 : 0);
 }
 
 void WebRuntime::cursorMoved(board::Panel from, board::Panel to)
@@ -92,10 +95,10 @@ void WebRuntime::stopTimer()
 
 void WebRuntime::createSplash()
 {
-    pfCreateSplash(nullTerminated(windows::kFrmSplashName).c_str(), twipsToPixels(windows::kSplashClientWidth),
-                   twipsToPixels(windows::kSplashClientHeight));
-    const auto add = [](auto addChild, std::string_view name, TwipsRect twips, std::string_view words) {
-        const PixelRect place = twipsToPixels(twips);
+    pfCreateSplash(nullTerminated(windows::kFrmSplashName).c_str(), twipsToPixels(windows::kSplashClientWidth, dpi_),
+                   twipsToPixels(windows::kSplashClientHeight, dpi_));
+    const auto add = [this](auto addChild, std::string_view name, TwipsRect twips, std::string_view words) {
+        const PixelRect place = twipsToPixels(twips, dpi_);
         addChild(nullTerminated(name).c_str(), place.left, place.top, place.width, place.height,
                  nullTerminated(words).c_str());
     };
@@ -114,12 +117,12 @@ TwipsRect WebRuntime::windowFrame(Form form)
 {
     std::array<int, 4> place{};
     pfFrame(named(form).c_str(), place.data());
-    return pixelsToTwips(PixelRect{place[0], place[1], place[2], place[3]});
+    return pixelsToTwips(PixelRect{place[0], place[1], place[2], place[3]}, dpi_);
 }
 
 void WebRuntime::placeWindow(Form form, TwipsRect frame)
 {
-    const PixelRect place = twipsToPixels(frame);
+    const PixelRect place = twipsToPixels(frame, dpi_);
     pfSetFrame(named(form).c_str(), place.left, place.top, place.width, place.height);
 }
 

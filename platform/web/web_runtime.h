@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shared_runtime.h"
+#include "platform/twips.h"
 #include "windows/button_keys.h"
 
 namespace windows {
@@ -24,6 +25,9 @@ public:
     windows::FrmSplash& frmSplash() { return *frmSplash_; }
     // The keys of whichever of the page's buttons has the keyboard.
     windows::ButtonKeys& buttonKeys() { return buttonKeys_; }
+    // The resolution the windows are laid out at: the designed one, or more where
+    // the player's smallest font is larger than the windows' own.
+    int dpi() const { return dpi_; }
 
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;
@@ -48,6 +52,7 @@ private:
     windows::Form1* form1_ = nullptr;
     windows::FrmSplash* frmSplash_ = nullptr;
     windows::ButtonKeys buttonKeys_;
+    int dpi_ = kDesignedDpi;
 };
 
 }  // namespace platform::web

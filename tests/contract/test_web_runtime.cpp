@@ -189,7 +189,7 @@ public:
     void script(const board::Board& next) { game_->runtime.script(next); }
     windows::Form1& form1() { return game_->form1; }
     platform::Runtime& runtime() { return game_->runtime; }
-    int dpi() { return platform::kDesignedDpi; }
+    int dpi() { return game_->runtime.dpi(); }
 
     void click(board::Panel panel) { clickMiddleOf(panelSelector(panel)); }
     void press(windows::KeyPress key)

@@ -123,6 +123,40 @@ test('a window dragged by its title bar stays within reach, and comes back when 
     await game.context.close();
 });
 
+// Big screens at a device pixel ratio of 1: the window is drawn at the size the
+// desktop would draw it, so it opens where the player looks, in the middle. It
+// stays there as the page changes size until the player moves it; then it stays
+// where it was put.
+test('on 2560 x 1440 and 3840 x 2160 the window opens sharp in the page\'s middle, and stays where dragged', async () => {
+    const centred = async (game, what) => {
+        const window = await box(game, '#Form1');
+        const {width, height} = game.page.viewportSize();
+        const off = [window.x - (width - window.width) / 2, window.y - (height - window.height) / 2];
+        assert.ok(off.every((by) => Math.abs(by) <= 1), `${what}: the window is ${off} off the middle`);
+    };
+    for (const viewport of [{width: 2560, height: 1440}, {width: 3840, height: 2160}]) {
+        const game = await open({viewport});
+        await centred(game, `${viewport.width}x${viewport.height}`);
+        await assertLinesSharp(game, `${viewport.width}x${viewport.height}`);
+        await game.context.close();
+    }
+
+    const game = await open({viewport: {width: 2560, height: 1440}});
+    await game.page.setViewportSize({width: 1920, height: 1080});
+    await waitFor(async () => (await game.screenshot()) && (await box(game, '#Form1')).x < 900, 'no refit');
+    await centred(game, 'the page made smaller');
+    const bar = await box(game, '#Form1 .title-bar');
+    await game.page.mouse.move(bar.x + 60, bar.y + 10);
+    await game.page.mouse.down();
+    await game.page.mouse.move(bar.x - 240, bar.y - 190, {steps: 4});
+    await game.page.mouse.up();
+    const dragged = await box(game, '#Form1');
+    await game.page.setViewportSize({width: 2560, height: 1440});
+    await game.screenshot();
+    assert.deepEqual(await box(game, '#Form1'), dragged, 'the dragged window moved as the page grew');
+    await game.context.close();
+});
+
 // The device pixel ratio changed as Chromium changes it for a screen of another
 // scale: without a resize event.
 // The session stays, as its emulation would end with it, and takes the

@@ -170,6 +170,49 @@ async function playAgain(tab, window) {
     assert.ok(behind.red !== 0 && behind.red !== (1 << 25) - 1, 'the board behind the win screen is solved');
 }
 
+// The window lies in the middle of the page, to the nearest pixel either way.
+async function assertCentred(tab, window) {
+    const view = await tab.run(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
+    const off = [window.x - (view[0] - window.width) / 2, window.y - (view[1] - window.height) / 2];
+    assert.ok(off.every((by) => Math.abs(by) <= 1), `the window is ${off} off the middle of the ${view} page`);
+}
+
+// Where the words of each element `selector` finds lie against the elements that
+// must hold them (the element itself, or the nearest holder around it), and how
+// many lines they take, as the engine lays out its text. A line's box reaches over
+// the font's whole ascent and descent, well beyond its letters: the letters are
+// judged by the em square centred in it, at the font's size as shown, which is no
+// less than the player's smallest (`least`), whatever the style says.
+const wordsAndHolders = (tab, selector, holders, least) => tab.run(([selector, holders, least]) => {
+    const boxOf = ({left, top, right, bottom}) => ({left, top, right, bottom});
+    return [...document.querySelectorAll(selector)].map((element) => {
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        const em = Math.max(parseFloat(getComputedStyle(element).fontSize), least);
+        const lines = [...range.getClientRects()].map(({left, right, top, bottom}) => {
+            const middle = (top + bottom) / 2;
+            return {left, right, top: middle - em / 2, bottom: middle + em / 2};
+        });
+        const held = holders.map((holder) => [holder, boxOf(element.closest(holder).getBoundingClientRect())]);
+        return {words: element.textContent, lines, held};
+    });
+}, [selector, holders, least]);
+
+// Each word of `selector` sits within its holders, on one line, with the player's
+// smallest font at `least` pixels; half a pixel is the engines' rounding.
+async function assertWordsHeld(tab, least, selector, ...holders) {
+    const found = await wordsAndHolders(tab, selector, holders, least);
+    assert.ok(found.length > 0, `no ${selector}`);
+    for (const {words, lines, held} of found) {
+        assert.equal(new Set(lines.map((line) => Math.round(line.top))).size, 1, `"${words}" is not on one line`);
+        for (const line of lines)
+            for (const [holder, box] of held)
+                assert.ok(line.left >= box.left - 0.5 && line.right <= box.right + 0.5 && line.top >= box.top - 0.5 &&
+                          line.bottom <= box.bottom + 0.5,
+                          `"${words}" at ${JSON.stringify(line)} is not within ${holder} at ${JSON.stringify(box)}`);
+    }
+}
+
 // The lines of a Help box's text, blank ones aside.
 const linesOf = (text) => text.split('\n').map((line) => line.trim()).filter((line) => line !== '');
 
@@ -177,9 +220,10 @@ test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help box
     const tab = await browser.open(pathToFileURL(gameFile).href);
     await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
 
-    // The window shows where the page says it is, with its caption.
+    // The window shows where the page says it is, in the page's middle, with its caption.
     const window = await boxOf(tab, '#Form1');
     assert.deepEqual(covered((await look(tab)).screen), window, 'the window is not where the page has it');
+    await assertCentred(tab, window);
     const caption = await tab.run(() => document.title);
     assert.match(caption, /^Panelflip v\d/);
     const panels = [...Array(side * side).keys()].map((cell) =>
@@ -332,4 +376,49 @@ test(`in ${engine} F10 and a lone Alt take the keyboard to the menu bar and back
         await waitFor(() => gridHasKeyboard(tab), `${key === 'F10' ? 'F10' : 'Escape'} did not give the grid the keyboard`);
     }
     await tab.close();
+
+// A player's smallest font of 24 pixels, twice the windows' own: the windows are
+// laid out twice as large, as at 192 dots per inch, so that every word sits in its
+// control, the grid still reads sharp and whole, and the win screen still covers
+// the window exactly. MiniBrowser, WebKit's driver here, sets no smallest font.
+test(`with the player's smallest font at 24 pixels in ${engine} each word sits in its control`,
+     {skip: engine === 'webkit' && 'WebKitGTK\'s MiniBrowser takes no smallest font size'}, async () => {
+    const least = 24;
+    const large = await (await import(`./engines/${engine}.mjs`)).launch(
+        {minimumFontSize: least, viewport: {width: 1280, height: 720}});
+    try {
+        const tab = await large.open(pathToFileURL(gameFile).href);
+        await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
+        const inForce = await tab.run((least) => {
+            const widthAt = (size) => {
+                const probe = document.body.appendChild(document.createElement('span'));
+                probe.style.fontSize = size;
+                probe.textContent = 'Panelflip';
+                const width = probe.getBoundingClientRect().width;
+                probe.remove();
+                return width;
+            };
+            return widthAt('1px') === widthAt(least + 'px');
+        }, least);
+        assert.ok(inForce, 'the smallest font size is not in force');
+
+        const window = await boxOf(tab, '#Form1');
+        assert.deepEqual(covered((await look(tab)).screen), window, 'the window is not where the page has it');
+        const grid = await boxOf(tab, '.grid');
+        assert.ok(Object.values(grid).every(Number.isInteger), `the grid lies between pixels: ${JSON.stringify(grid)}`);
+        await assertWordsHeld(tab, least, '#Form1 .caption', '.title-bar');
+        await assertWordsHeld(tab, least, '#Form1 .close', '.close', '.title-bar');
+        await assertWordsHeld(tab, least, '.menu-caption', '.menu-caption', '.menu-bar');
+        await clickOn(tab, '.menu-caption', 'File');
+        await assertWordsHeld(tab, least, '.menu-list:not([hidden]) .menu-item', '.menu-item', '.menu-list');
+        await clickOn(tab, '.menu-item', 'New Game');
+
+        await solveAndWin(tab, (cell) => clickPanel(tab, cell));
+        await checkWinScreen(tab, window);
+        for (const control of ['#Label1', '#Command1', '#Command2'])
+            await assertWordsHeld(tab, least, control, control, '#frmSplash');
+        await tab.close();
+    } finally {
+        await large.close();
+    }
 });

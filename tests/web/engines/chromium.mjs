@@ -1,13 +1,17 @@
 // The game's driver in Chromium: playwright-core over the DevTools protocol.
 
-import {launchChromium} from '../browser.mjs';
+import {launchChromium, launchChromiumProfile} from '../browser.mjs';
 
-// `dark`: the player's scheme is dark.
-export async function launch({dark = false} = {}) {
-    const browser = await launchChromium();
+// `dark`: the player's scheme is dark; `minimumFontSize`: the player's smallest
+// font in CSS pixels, which lives in a profile, where each tab shares one context;
+// `viewport`: the page's size, if not the default 1280 x 720.
+export async function launch({dark = false, minimumFontSize = 0, viewport = undefined} = {}) {
+    const options = {colorScheme: dark ? 'dark' : 'light', viewport};
+    const profile = minimumFontSize ? await launchChromiumProfile({minimumFontSize}, options) : null;
+    const browser = profile ? null : await launchChromium();
     return {
         async open(url) {
-            const context = await browser.newContext({colorScheme: dark ? 'dark' : 'light'});
+            const context = profile?.context ?? await browser.newContext(options);
             const page = await context.newPage();
             const errors = [];
             page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
@@ -48,9 +52,9 @@ export async function launch({dark = false} = {}) {
                     }));
                 },
                 errors: async () => errors,
-                close: () => context.close(),
+                close: () => (profile ? page.close() : context.close()),
             };
         },
-        close: () => browser.close(),
+        close: () => (profile ?? browser).close(),
     };
 }

@@ -6,17 +6,21 @@ import puppeteer from 'puppeteer-core';
 // BiDi knows the bar by its character, and the keypad's Enter by WebDriver's code for it.
 const bidiKey = (key) => ({Space: ' ', NumpadEnter: '\uE007'})[key] ?? key;
 
-// `dark`: the player's scheme is dark, as the desktop would tell Firefox.
-export async function launch({dark = false} = {}) {
+// `dark`: the player's scheme is dark, as the desktop would tell Firefox;
+// `minimumFontSize`: the player's smallest font in CSS pixels, for Western text;
+// `viewport`: the page's size, if not puppeteer's 800 x 600.
+export async function launch({dark = false, minimumFontSize = 0, viewport = undefined} = {}) {
     const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
         headless: true,
+        defaultViewport: viewport,
         // Left alone, Firefox asks its settings server for updates of its own
         // accord; with these it asks nothing (the server named is a port on this
         // machine where nothing listens, should it ever ask).
         env: {...process.env, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1'},
-        extraPrefsFirefox: {'services.settings.server': 'http://127.0.0.1:9/v1', 'ui.systemUsesDarkTheme': dark ? 1 : 0},
+        extraPrefsFirefox: {'services.settings.server': 'http://127.0.0.1:9/v1', 'ui.systemUsesDarkTheme': dark ? 1 : 0,
+                            'font.minimum-size.x-western': minimumFontSize},
     });
     return {
         async open(url) {
