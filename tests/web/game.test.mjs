@@ -376,6 +376,7 @@ test(`in ${engine} F10 and a lone Alt take the keyboard to the menu bar and back
         await waitFor(() => gridHasKeyboard(tab), `${key === 'F10' ? 'F10' : 'Escape'} did not give the grid the keyboard`);
     }
     await tab.close();
+});
 
 // A player's smallest font of 24 pixels, twice the windows' own: the windows are
 // laid out twice as large, as at 192 dots per inch, so that every word sits in its
