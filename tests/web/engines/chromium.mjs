@@ -46,6 +46,9 @@ export async function launch({dark = false} = {}) {
                     }));
                 },
                 errors: async () => errors,
+                reload: () => page.reload(),
+                // DevTools' network emulation, for the page and its worker alike.
+                goOffline: () => context.setOffline(true),
                 close: () => context.close(),
             };
         },
