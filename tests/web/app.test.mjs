@@ -1,0 +1,114 @@
+// The page served from its folder for a static host, as an app in Debian's
+// Chromium: the manifest as Chromium reads it, with nothing in the way of
+// installing it; its icons; and a new version on the host taken at the next start.
+// Run by run_browser_tests.sh, inside a network namespace of its own.
+
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {launchChromiumProfile} from './browser.mjs';
+import {clickPanel, look, open, patience, waitFor, waitForBoard} from './chromium_game.mjs';
+import {cross} from './screen.mjs';
+import {serving, siteFiles} from './host.mjs';
+
+// Calls `use(context)` in Chromium with a fresh profile of its own, as a player's
+// browser: a fresh context is private browsing, where nothing installs.
+async function withProfile(use) {
+    const folder = mkdtempSync(join(tmpdir(), 'panelflip-profile-'));
+    const context = await launchChromiumProfile(folder);
+    try {
+        await use(context);
+    } finally {
+        await context.close();
+        rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                                  {timeout: patience});
+
+test('Chromium reads the manifest with no installability error, and its icons load under the page\'s own policy', async () => {
+    const written = JSON.parse(siteFiles()['/manifest.webmanifest']);
+    await serving((host) => withProfile(async (context) => {
+        const game = await open({}, {url: host.url('/'), context});
+        await controlled(game.page);
+        const session = await game.context.newCDPSession(game.page);
+        const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+        const {url, errors, data, manifest} = await session.send('Page.getAppManifest');
+        assert.equal(url, host.url('/manifest.webmanifest'));
+        assert.deepEqual(errors, []);
+        assert.deepEqual(JSON.parse(data), written);
+        // As Chromium takes it: its app's name, display and place, its icons, and the
+        // page's own desktop behind it as it starts.
+        const rgba = (hex) => `rgba(${hex.match(/[0-9a-f]{2}/g).map((pair) => parseInt(pair, 16)).join(',')},1)`;
+        const desktop = await game.page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+        assert.deepEqual({name: manifest.name, display: manifest.display, startUrl: manifest.startUrl, scope: manifest.scope,
+                          icons: manifest.icons.map((icon) => [icon.url, icon.sizes]),
+                          themeColor: manifest.themeColor, backgroundColor: manifest.backgroundColor},
+                         {name: 'Panelflip', display: 'kStandalone', startUrl: host.url('/'), scope: host.url('/'),
+                          icons: written.icons.map((icon) => [host.url(`/${icon.src}`), icon.sizes]),
+                          themeColor: rgba(written.theme_color),
+                          backgroundColor: desktop.replace(/rgb\((.*)\)/, 'rgba($1,1)').replace(/ /g, '')});
+        assert.deepEqual(written.icons.map((icon) => icon.purpose), ['any', 'any', 'maskable']);
+        // Each icon loads in the page, square at its size.
+        const sizes = await game.page.evaluate((icons) => Promise.all(icons.map(async (icon) => {
+            const picture = new Image();
+            picture.src = icon.src;
+            await picture.decode();
+            return `${picture.naturalWidth}x${picture.naturalHeight}`;
+        })), written.icons);
+        assert.deepEqual(sizes, written.icons.map((icon) => icon.sizes));
+        assert.deepEqual(game.errors, []);
+    }));
+});
+
+// The next version as the host would serve it: the worker with another cache's
+// name, and the page marked where its script and policy do not change.
+function nextVersion(files) {
+    const worker = String(files['/worker.js']);
+    const cache = worker.match(/'(panelflip-[^']+)'/)[1];
+    return {
+        ...files,
+        '/index.html': Buffer.from(String(files['/index.html']).replace('<html lang="en">', '<html lang="en" data-next>')),
+        '/worker.js': Buffer.from(worker.replace(cache, 'panelflip-next')),
+    };
+}
+
+// Which version a page of the game shows, and what the worker keeps.
+const versionOf = (page) => page.evaluate(async () => ({
+    next: document.documentElement.hasAttribute('data-next'),
+    caches: (await caches.keys()).map((name) => name === 'panelflip-next' ? 'next' : 'first'),
+}));
+
+test('a new version on the host installs at the visit that finds it, the old game still shown, and is the game at the next start', async () => {
+    const files = siteFiles();
+    await serving((host) => withProfile(async (context) => {
+        // A start: the page opened in a tab of its own and painted, once the worker has it.
+        const start = async () => {
+            const game = await open({}, {url: host.url('/'), context});
+            await controlled(game.page);
+            return game;
+        };
+        const first = await start();
+        assert.deepEqual(await versionOf(first.page), {next: false, caches: ['first']});
+        await first.page.close();
+
+        host.serve(nextVersion(files));
+        const finding = await start();
+        await waitFor(() => finding.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null),
+                      'the visit did not find the new version');
+        assert.deepEqual(await versionOf(finding.page), {next: false, caches: ['first', 'next']},
+                         'the visit that found the new version did not show the old one whole');
+        await finding.page.close();
+
+        const next = await start();
+        assert.deepEqual(await versionOf(next.page), {next: true, caches: ['next']}, 'the next start is not the new version');
+        const board = await look(next);
+        await clickPanel(next, 12);
+        await waitForBoard(next, board.red ^ cross(2, 2), 'a click in the new version did not flip its cross');
+        assert.deepEqual([...first.errors, ...finding.errors, ...next.errors], []);
+    }));
+});
