@@ -3,15 +3,18 @@
 // installing it; its icons; and a new version on the host taken at the next start.
 // Run by run_browser_tests.sh, inside a network namespace of its own.
 
-import {test} from 'node:test';
+import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {launchChromiumProfile} from './browser.mjs';
-import {clickPanel, look, open, patience, waitFor, waitForBoard} from './chromium_game.mjs';
-import {cross} from './screen.mjs';
+import {box, clickPanel, look, newContext, open, patience, startChromium, stopChromium, waitFor, waitForBoard} from './chromium_game.mjs';
+import {cross, decodePng} from './screen.mjs';
 import {serving, siteFiles} from './host.mjs';
+
+before(startChromium);
+after(stopChromium);
 
 // Calls `use(context)` in Chromium with a fresh profile of its own, as a player's
 // browser: a fresh context is private browsing, where nothing installs.
@@ -111,4 +114,47 @@ test('a new version on the host installs at the visit that finds it, the old gam
         await waitForBoard(next, board.red ^ cross(2, 2), 'a click in the new version did not flip its cross');
         assert.deepEqual([...first.errors, ...finding.errors, ...next.errors], []);
     }));
+});
+
+// A notched phone's safe area, upright and on its side, as DevTools emulates it:
+// inset by the notch, the rounded corners and the home bar.
+const notchedPhones = [
+    {name: 'upright', viewport: {width: 390, height: 844}, insets: {top: 47, right: 0, bottom: 34, left: 0}},
+    {name: 'on its side', viewport: {width: 844, height: 390}, insets: {top: 0, right: 47, bottom: 21, left: 47}},
+];
+
+// The game on a notched phone, as standalone shows it, without the browser's bars:
+// the page opened with the safe area emulated from the start. (The page is the
+// same in a tab: DevTools emulates no display mode.)
+async function openStandalone({viewport, insets}, url) {
+    const context = await newContext({viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setSafeAreaInsetsOverride', {insets});
+    await page.goto(url);
+    const game = {page, context, scale: 3, screenshot: () => page.screenshot()};
+    await waitFor(async () => (await look(game)).others.size === 1, 'the grid was never painted');
+    return game;
+}
+
+test('standalone on a notched phone the window keeps clear of the unsafe edges, centred in the safe area, upright and on its side', async () => {
+    await serving(async (host) => {
+        for (const phone of notchedPhones) {
+            const {name, viewport: view, insets} = phone;
+            const game = await openStandalone(phone, host.url('/'));
+            const window = await box(game, '#Form1');
+            const safe = {x: insets.left, y: insets.top, width: view.width - insets.left - insets.right,
+                          height: view.height - insets.top - insets.bottom};
+            assert.ok(window.x >= safe.x && window.y >= safe.y && window.x + window.width <= safe.x + safe.width &&
+                      window.y + window.height <= safe.y + safe.height,
+                      `${name}: the window ${JSON.stringify(window)} is not within the safe area ${JSON.stringify(safe)}`);
+            const off = [window.x + window.width / 2 - (safe.x + safe.width / 2),
+                         window.y + window.height / 2 - (safe.y + safe.height / 2)];
+            assert.ok(off.every((by) => Math.abs(by) <= 1), `${name}: the window is off the safe area's middle by ${off}`);
+            // The desktop still fills the screen, into its corners.
+            const screen = decodePng(await game.screenshot());
+            assert.deepEqual(screen.at(1, 1), [0x3a, 0x6e, 0xa5], `${name}: the desktop does not reach the corner`);
+            await game.context.close();
+        }
+    });
 });
