@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Runs a built page's browser tests (node --test files here: play.test.mjs,
 # fit.test.mjs, app.test.mjs and game.test.mjs for the game, contract.test.mjs for
-# the runtime contract) inside
-# a network namespace of its own, where only loopback exists: not one packet can
-# leave the machine. game.test.mjs plays in the engine named by BROWSER_ENGINE:
+# the runtime contract) inside a network namespace of its own, where only loopback
+# exists: not one packet can leave the machine. game.test.mjs plays in the engine named by BROWSER_ENGINE:
 # chromium (the default), firefox or webkit; the others are Chromium's alone.
 # Usage: [BROWSER_ENGINE=ENGINE] run_browser_tests.sh PAGE_HTML TEST_FILE...
 set -eu
