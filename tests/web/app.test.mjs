@@ -9,7 +9,9 @@ import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {launchChromiumProfile} from './browser.mjs';
-import {box, clickPanel, look, newContext, open, patience, startChromium, stopChromium, waitFor, waitForBoard} from './chromium_game.mjs';
+import {
+    box, clickPanel, look, newContext, open, patience, startChromium, stopChromium, waitFor, waitForBoard,
+} from './chromium_game.mjs';
 import {cross, decodePng} from './screen.mjs';
 import {serving, siteFiles} from './host.mjs';
 
@@ -45,16 +47,16 @@ test('Chromium reads the manifest with no installability error, and its icons lo
         assert.deepEqual(errors, []);
         assert.deepEqual(JSON.parse(data), written);
         // As Chromium takes it: its app's name, display and place, its icons, and the
-        // page's own desktop behind it as it starts.
-        const rgba = (hex) => `rgba(${hex.match(/[0-9a-f]{2}/g).map((pair) => parseInt(pair, 16)).join(',')},1)`;
-        const desktop = await game.page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+        // page's own colours: its title bar's for the status bar, its desktop's behind it as it starts.
+        const colours = await game.page.evaluate(() => [
+            getComputedStyle(document.querySelector('.title-bar')).backgroundImage.match(/rgb\([^)]*\)/g).at(-1),
+            getComputedStyle(document.body).backgroundColor,
+        ].map((colour) => colour.replace(/rgb\((.*)\)/, 'rgba($1,1)').replace(/ /g, '')));
         assert.deepEqual({name: manifest.name, display: manifest.display, startUrl: manifest.startUrl, scope: manifest.scope,
                           icons: manifest.icons.map((icon) => [icon.url, icon.sizes]),
-                          themeColor: manifest.themeColor, backgroundColor: manifest.backgroundColor},
+                          colours: [manifest.themeColor, manifest.backgroundColor]},
                          {name: 'Panelflip', display: 'kStandalone', startUrl: host.url('/'), scope: host.url('/'),
-                          icons: written.icons.map((icon) => [host.url(`/${icon.src}`), icon.sizes]),
-                          themeColor: rgba(written.theme_color),
-                          backgroundColor: desktop.replace(/rgb\((.*)\)/, 'rgba($1,1)').replace(/ /g, '')});
+                          icons: written.icons.map((icon) => [host.url(`/${icon.src}`), icon.sizes]), colours});
         assert.deepEqual(written.icons.map((icon) => icon.purpose), ['any', 'any', 'maskable']);
         // Each icon loads in the page, square at its size.
         const sizes = await game.page.evaluate((icons) => Promise.all(icons.map(async (icon) => {
