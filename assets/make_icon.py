@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the application icon: a 5 x 5 board whose red cross is one click's move.
 Writes icon/panelflip.svg, icon/panelflip-N.png for the usual Linux sizes and
-icon/panelflip.ico with the Windows sizes, all from the same shapes, with the
-standard library only."""
+those a web app's manifest names, icon/panelflip-maskable-N.png for the manifest's
+maskable icon and icon/panelflip.ico with the Windows sizes, all from the same
+shapes, with the standard library only."""
 
 import struct
 import zlib
@@ -12,19 +13,29 @@ VIEW = 256
 BACKGROUND = (60, 60, 70)
 GREY = (224, 221, 212)
 RED = (220, 30, 40)
-SIZES = (16, 24, 32, 48, 64, 128, 256)
+SIZES = (16, 24, 32, 48, 64, 128, 192, 256, 512)
+MASKABLE_SIZE = 512
 ICO_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 MARGIN, PITCH, GAP = 16, 45, 5
 CROSS = {(1, 2), (2, 1), (2, 2), (2, 3), (3, 2)}
 
 
-def shapes():
-    """Rectangles (x, y, width, height, colour) in a 256-unit square, back to front."""
+def shapes(board=1.0):
+    """Rectangles (x, y, width, height, colour) in a 256-unit square, back to front;
+    the board scaled by `board` about the middle, the background still filling it all."""
     yield 0, 0, VIEW, VIEW, BACKGROUND
+    middle = VIEW / 2
     for row in range(5):
         for column in range(5):
             colour = RED if (row, column) in CROSS else GREY
-            yield MARGIN + column * PITCH + GAP / 2, MARGIN + row * PITCH + GAP / 2, PITCH - GAP, PITCH - GAP, colour
+            x, y = MARGIN + column * PITCH + GAP / 2, MARGIN + row * PITCH + GAP / 2
+            yield (middle + (x - middle) * board, middle + (y - middle) * board,
+                   (PITCH - GAP) * board, (PITCH - GAP) * board, colour)
+
+
+# A maskable icon may be cut to any shape holding the circle of 40 % of its size
+# about the middle: the board's corners come within it.
+MASKABLE_BOARD = 0.8 * VIEW / (2 ** 0.5 * (VIEW - 2 * MARGIN))
 
 
 def svg():
@@ -34,11 +45,11 @@ def svg():
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{VIEW}" height="{VIEW}" viewBox="0 0 {VIEW} {VIEW}">\n{rects}\n</svg>\n'
 
 
-def render(size):
+def render(size, board=1.0):
     """The shapes at `size` pixels, four by four samples a pixel: rows of RGB bytes, top row first."""
     samples = 4
     scale = VIEW / size
-    rects = list(shapes())
+    rects = list(shapes(board))
     rows = []
     for py in range(size):
         row = bytearray()
@@ -59,9 +70,9 @@ def render(size):
     return rows
 
 
-def png(size, alpha=False):
+def png(size, alpha=False, board=1.0):
     """PNG-encodes the rendering; with `alpha`, as RGBA (opaque), the form icons hold."""
-    rows = render(size)
+    rows = render(size, board)
     if alpha:
         rows = [bytes(byte for i in range(0, len(row), 3) for byte in (*row[i:i + 3], 255)) for row in rows]
 
@@ -99,8 +110,9 @@ def main():
     (folder / "panelflip.svg").write_text(svg())
     for size in SIZES:
         (folder / f"panelflip-{size}.png").write_bytes(png(size))
+    (folder / f"panelflip-maskable-{MASKABLE_SIZE}.png").write_bytes(png(MASKABLE_SIZE, board=MASKABLE_BOARD))
     (folder / "panelflip.ico").write_bytes(ico())
-    print(f"wrote {folder}: panelflip.svg, {len(SIZES)} PNG sizes and panelflip.ico")
+    print(f"wrote {folder}: panelflip.svg, {len(SIZES)} PNG sizes, a maskable one and panelflip.ico")
 
 
 if __name__ == "__main__":

@@ -47,8 +47,12 @@ mergeInto(LibraryManager.library, {
         ratio: function () {
             return (window.devicePixelRatio || 1) * Layout.scale;
         },
+        // The room for the windows: the page's viewport less a notched phone's unsafe
+        // edges, which the stage keeps clear of (shell.html).
         viewport: function () {
-            return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+            var stage = getComputedStyle(PF.stage), root = document.documentElement;
+            return [root.clientWidth - parseFloat(stage.left) - parseFloat(stage.paddingRight),
+                    root.clientHeight - parseFloat(stage.top) - parseFloat(stage.paddingBottom)];
         },
         // The grid's corner within the window's outer rectangle, in the window's CSS pixels.
         gridOffset: function () {

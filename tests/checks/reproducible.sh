@@ -5,8 +5,8 @@
 # with its SHA-256 sum beside it. Neither build is given SOURCE_DATE_EPOCH: both
 # take the commit's time.
 # Usage: reproducible.sh SOURCE_DIR BUILD_DIR PRESET FILE...
-#   FILE: a file that the build makes, relative to the build folder, or "cpack"
-#   for the packages that cpack makes from it.
+#   FILE: a file or folder that the build makes, relative to the build folder,
+#   or "cpack" for the packages that cpack makes from it.
 source "$1/tests/checks/check.sh"
 set -u
 source=$1 build=$2 preset=$3
@@ -24,7 +24,7 @@ gather() {  # build folder, destination, FILE...
             (cd "$from" && cpack -B "$to.cpack" >/dev/null) || return 1
             find "$to.cpack" -maxdepth 1 -type f -exec mv {} "$to" \;
         else
-            cp "$from/$file" "$from/$file.sha256" "$to" || return 1
+            cp -r "$from/$file" "$from/$file.sha256" "$to" || return 1
         fi
     done
 }
@@ -50,8 +50,12 @@ shopt -s nullglob
 for file in "$first"/*; do
     name=${file##*/}
     [[ $name == *.sha256 ]] && continue
-    echo "$(sha256sum "$file" | cut -d' ' -f1)  $name"
-    check "$name is the same bit for bit" cmp "$file" "$second/$name"
+    if [ -d "$file" ]; then
+        cat "$file.sha256"
+    else
+        echo "$(sha256sum "$file" | cut -d' ' -f1)  $name"
+    fi
+    check "$name is the same bit for bit" diff -r "$file" "$second/$name"
     check "$name has its SHA-256 sum beside it" bash -c "cd '$first' && sha256sum --strict -c '$name.sha256'"
 done
 

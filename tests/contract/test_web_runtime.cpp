@@ -61,6 +61,10 @@ EM_JS(void, focusedIn, (const char* selector, char* into, int size), {
     var focus = document.activeElement;
     stringToUTF8(within && within.contains(focus) && focus !== within ? focus.id : "", into, size);
 });
+// Gives the element the keyboard, or clicks it, as script does: the page's own
+// security policy refuses script from a string.
+EM_JS(void, focusElement, (const char* selector), { document.querySelector(UTF8ToString(selector)).focus(); });
+EM_JS(void, clickElement, (const char* selector), { document.querySelector(UTF8ToString(selector)).click(); });
 // The element's text as shown, its line breaks as '\n'.
 EM_JS(void, readText, (const char* selector, char* into, int size), {
     stringToUTF8(document.querySelector(UTF8ToString(selector)).innerText, into, size);
@@ -198,10 +202,7 @@ public:
                  key.repeat ? 1 : 0);
     }
     // To the menu bar's last caption, from where Tab goes to the grid.
-    void moveFocusOutOfTheGrid()
-    {
-        emscripten_run_script("document.querySelector('.menu:last-child .menu-caption').focus()");
-    }
+    void moveFocusOutOfTheGrid() { focusElement(".menu:last-child .menu-caption"); }
     void chooseMenuItem(std::string_view caption)
     {
         const std::string text(caption);
@@ -281,7 +282,7 @@ public:
     void closeMainWindowThroughWindowSystem()
     {
         if (winScreenShown())
-            emscripten_run_script("document.querySelector('.title-bar .close').click()");
+            clickElement(".title-bar .close");
         else
             clickMiddleOf(".title-bar .close");
     }

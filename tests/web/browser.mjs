@@ -14,14 +14,18 @@ export function launchChromium() {
     return chromium.launch({executablePath, args});
 }
 
-// One context with a profile of its own, holding a player's setting that only a
-// profile holds: the smallest font size, `minimumFontSize` CSS pixels. Its
+// One context with a profile of its own, as a player's browser has: unlike a
+// fresh context's, which is private browsing, it may install an app, and it
+// holds a setting that only a profile holds, the smallest font size
+// (`minimumFontSize` CSS pixels, where given). `options` shape the context. Its
 // close() ends the browser and removes the profile.
-export async function launchChromiumProfile({minimumFontSize}, options = {}) {
+export async function launchChromiumProfile({minimumFontSize} = {}, options = {}) {
     const profile = await mkdtemp(join(tmpdir(), 'panelflip-chromium-'));
-    await mkdir(join(profile, 'Default'));
-    await writeFile(join(profile, 'Default', 'Preferences'),
-                    JSON.stringify({webkit: {webprefs: {minimum_font_size: minimumFontSize}}}));
+    if (minimumFontSize) {
+        await mkdir(join(profile, 'Default'));
+        await writeFile(join(profile, 'Default', 'Preferences'),
+                        JSON.stringify({webkit: {webprefs: {minimum_font_size: minimumFontSize}}}));
+    }
     const context = await chromium.launchPersistentContext(profile, {executablePath, args, ...options});
     return {
         context,

@@ -24,9 +24,10 @@ export const newContext = (options) => browser.newContext(options);
 export const gameUrl = () => pathToFileURL(gameFile).href;
 
 // A fresh page with the game, at `url` (the file itself unless given), and every
-// request it makes beyond that page and every error it reports; `before` runs in the page ahead of its own script.
-export async function open(options = {}, {url = gameUrl(), before = null} = {}) {
-    const context = await browser.newContext(options);
+// request it makes beyond that page and every error it reports; `before` runs in the page ahead of its own script;
+// in `context` if given, else in a fresh one of `options`.
+export async function open(options = {}, {url = gameUrl(), before = null, context = null} = {}) {
+    context ??= await browser.newContext(options);
     if (before)
         await context.addInitScript(before);
     const page = await context.newPage();

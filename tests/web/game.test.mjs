@@ -1,4 +1,5 @@
-// One whole game on panelflip.html, opened straight from disk, in the browser
+// One whole game on panelflip.html, opened straight from disk and again from its
+// worker's copy with the network cut, in the browser
 // engine named by BROWSER_ENGINE (chromium, firefox or webkit): the same game in
 // each, over a small driver per engine (engines/). The board and the win screen
 // are read from screenshots, as a player sees them. Run by run_browser_tests.sh,
@@ -12,7 +13,8 @@
 // assistive technology where that can be asked, else as it shows it; countByRoles
 // ([[role, name]...]) the nodes of each that the engine's accessibility finds;
 // errors() the console's errors, or those heard since the page loaded where the
-// engine tells no more; close(). A driver's launch({dark}) starts the engine with
+// engine tells no more; reload(); goOffline() where the engine's driver can cut its
+// network, else none; close(). A driver's launch({dark}) starts the engine with
 // the player's scheme dark where asked.
 
 import {after, before, test} from 'node:test';
@@ -21,6 +23,7 @@ import {pathToFileURL} from 'node:url';
 import {
     contrast, cross, decodePng, panelCentre, readBoard, side, solveAndWin as solveToWin, waitUntil,
 } from './screen.mjs';
+import {host} from './host.mjs';
 
 const engine = process.env.BROWSER_ENGINE;
 const gameFile = process.env.PAGE_HTML;
@@ -216,8 +219,9 @@ async function assertWordsHeld(tab, least, selector, ...holders) {
 // The lines of a Help box's text, blank ones aside.
 const linesOf = (text) => text.split('\n').map((line) => line.trim()).filter((line) => line !== '');
 
-test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help boxes, two wins, Play Again, Quit`, async () => {
-    const tab = await browser.open(pathToFileURL(gameFile).href);
+// A whole game on a page just opened: window, clicks, arrows and Space, both Help
+// boxes, two wins, Play Again, Quit, and not one error.
+async function playWholeGame(tab) {
     await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
 
     // The window shows where the page says it is, in the page's middle, with its caption.
@@ -281,7 +285,57 @@ test(`a whole game in ${engine}: window, clicks, arrows and Space, both Help box
 
     const errors = await tab.errors();
     assert.deepEqual(errors, [], 'the console had errors');
+}
+
+// What the page has asked for and set up by the time it has loaded: the resources
+// it fetched (its own data: pictures aside), its manifest and its workers.
+const whatItAsked = (tab) => tab.run(async () => {
+    await new Promise((loaded) => document.readyState === 'complete' ? loaded() : addEventListener('load', loaded));
+    // A worker would be registered as the page loads.
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const workers = navigator.serviceWorker ? await navigator.serviceWorker.getRegistrations().catch(() => []) : [];
+    return {
+        fetched: performance.getEntriesByType('resource').map((entry) => entry.name)
+            .filter((name) => !name.startsWith('data:')),
+        manifest: document.querySelector('link[rel=manifest]') !== null,
+        workers: workers.length,
+    };
+});
+
+test(`a whole game in ${engine} from disk, which asks for nothing: no request, no manifest, no worker`, async () => {
+    const tab = await browser.open(pathToFileURL(gameFile).href);
+    assert.deepEqual(await whatItAsked(tab), {fetched: [], manifest: false, workers: 0});
+    await playWholeGame(tab);
     await tab.close();
+});
+
+// Served by a host, the page is kept by its worker: once it has taken the page, a
+// reload without the network plays the whole game from the worker's copy. The
+// network is cut by the engine's own emulation where its driver can ask for it,
+// else by stopping the host.
+test(`served by a host in ${engine}, the worker takes the page, and a reload with the network cut plays a whole game`, async () => {
+    const served = await host();
+    try {
+        const tab = await browser.open(served.url('/'));
+        await waitFor(() => tab.run(() => navigator.serviceWorker?.controller !== null), 'no worker took the page');
+        await waitFor(() => tab.run(async () => (await caches.keys()).length === 1), 'the worker kept no copy');
+        if (tab.goOffline) {
+            await tab.goOffline();
+            assert.equal(await tab.run(() => navigator.onLine), false, 'the engine did not cut the network');
+        } else {
+            await served.stop();
+        }
+        const asked = served.asked.length;
+        await tab.reload();
+        await playWholeGame(tab);
+        // Only the browser's own look for a new worker may reach the host: Chromium's
+        // emulation leaves that alone; the page and its files came from the copy.
+        assert.deepEqual(served.asked.slice(asked).filter((path) => path !== '/worker.js'), [],
+                         'the host was asked for the page\'s files while the network was cut');
+        await tab.close();
+    } finally {
+        await served.stop();
+    }
 });
 
 // The colour of each selector's words and of what they are written on, as the

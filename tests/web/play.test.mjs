@@ -5,13 +5,13 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {createRequire} from 'node:module';
 import {
-    box, checkWinScreenCovers, clickPanel, gameFile, gameUrl, look, newContext, newGameByKeys, open, panelCentre,
+    box, checkWinScreenCovers, clickPanel, gameUrl, look, newContext, newGameByKeys, open, panelCentre,
     patience, pixelAt, solveAndWin, startChromium, stopChromium, waitFor, waitForBoard,
 } from './chromium_game.mjs';
 import {cross, decodePng, side} from './screen.mjs';
+import {serving, siteFiles} from './host.mjs';
 
 // The main window's caption, which the About box begins with.
 const caption = `Panelflip v${process.env.PANELFLIP_VERSION}`;
@@ -277,50 +277,35 @@ test('two tabs of the same file play on their own', async () => {
     await two.context.close();
 });
 
-// Serves the page on loopback, each path with its own headers; `pages` may add
-// pages of its own. Calls `use(url of a path, paths asked)`, then stops.
-async function serving(use, {headers = {}, pages = {}} = {}) {
-    const bytes = readFileSync(gameFile);
-    const asked = [];
-    const server = createServer((request, response) => {
-        asked.push(request.url);
-        const path = request.url.replace(/\?.*/, '');
-        response.writeHead(200, {'Content-Type': 'text/html', ...(headers[path] ?? {})});
-        response.end(pages[path] ?? bytes);
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    try {
-        await use((path) => `http://127.0.0.1:${server.address().port}${path}`, asked);
-    } finally {
-        server.close();
-    }
-}
-
-test('from a web server as from disk: the page plays over http and asks it for nothing more', async () => {
-    await serving(async (url, asked) => {
-        const game = await open({}, {url: url('/panelflip.html')});
+test('from a static host the page plays, asking the host for nothing but the folder\'s files', async () => {
+    await serving(async (host) => {
+        const game = await open({}, {url: host.url('/')});
         const first = await look(game);
         await clickPanel(game, 0);
         await waitForBoard(game, first.red ^ cross(0, 0), 'a click did not flip its cross');
         await game.page.waitForLoadState('networkidle');
-        assert.deepEqual(game.requests, []);
-        assert.deepEqual(asked, ['/panelflip.html'], 'the host was asked for more than the page');
+        assert.deepEqual(game.requests.filter((url) => !url.startsWith(host.url('/'))), [], 'asked elsewhere');
+        const files = Object.keys(siteFiles());
+        assert.deepEqual(host.asked.filter((path) => path !== '/' && !files.includes(path)), [],
+                         'the host was asked for what the folder does not hold');
+        assert.deepEqual(game.errors, []);
         await game.context.close();
     });
 });
 
 // A start that cannot go on says why in one line, however it fails.
 test('a start that fails says so in one line: no JavaScript, no WebAssembly, WebAssembly refused by the host', async () => {
+    const page = siteFiles()['/index.html'];
     const refusing = {'/refused.html': {'Content-Security-Policy': "script-src 'unsafe-inline'"}};
     const cases = [
-        {name: 'no JavaScript', options: {javaScriptEnabled: false}, before: null, path: '/panelflip.html',
+        {name: 'no JavaScript', options: {javaScriptEnabled: false}, before: null, path: '/',
          words: 'Panelflip needs JavaScript, which this browser has turned off.'},
-        {name: 'no WebAssembly', options: {}, before: () => { delete globalThis.WebAssembly; }, path: '/panelflip.html',
+        {name: 'no WebAssembly', options: {}, before: () => { delete globalThis.WebAssembly; }, path: '/',
          words: 'Panelflip needs WebAssembly, which this browser does not have.'},
         {name: 'a policy without wasm-unsafe-eval', options: {}, before: null, path: '/refused.html',
          words: 'Panelflip needs WebAssembly, which this page\'s security policy does not allow.'},
     ];
-    await serving(async (url) => {
+    await serving(async ({url}) => {
         for (const {name, options, before, path, words} of cases) {
             const context = await newContext(options);
             if (before)
@@ -330,25 +315,35 @@ test('a start that fails says so in one line: no JavaScript, no WebAssembly, Web
             assert.equal((await page.locator('#desktop').innerText()).trim(), words, name);
             await context.close();
         }
-    }, {headers: refusing});
+    }, {headers: refusing, pages: {'/refused.html': page}});
 });
 
 // Hosts that allow WebAssembly but guard the page otherwise: it plays under them,
-// and framed in another page it leaves that page's keyboard where it was.
+// and framed in another page it leaves that page's keyboard where it was. Under
+// Trusted Types its worker still takes the page; a policy that names scripts but
+// no worker refuses the worker, as the browser reports, and the page plays without it.
 test('the page plays under Trusted Types and a policy that allows WebAssembly, and framed takes no focus', async () => {
     const outer = '<!doctype html><title>Host</title><input id="typing" autofocus>' +
-                  '<iframe src="/panelflip.html" width="400" height="400"></iframe>';
-    const headers = {
-        '/trusted.html': {'Content-Security-Policy': "require-trusted-types-for 'script'"},
-        '/allowed.html': {'Content-Security-Policy': "script-src 'unsafe-inline' 'wasm-unsafe-eval'"},
-    };
-    await serving(async (url) => {
-        for (const path of Object.keys(headers)) {
+                  '<iframe src="/" width="400" height="400"></iframe>';
+    const page = siteFiles()['/index.html'];
+    const policies = [
+        ['/trusted.html', "require-trusted-types-for 'script'", []],
+        ['/allowed.html', "script-src 'unsafe-inline' 'wasm-unsafe-eval'", [/^Creating a worker from '[^']*\/worker\.js' violates/]],
+    ];
+    const headers = Object.fromEntries(policies.map(([path, policy]) => [path, {'Content-Security-Policy': policy}]));
+    await serving(async ({url}) => {
+        for (const [path, , refusals] of policies) {
             const game = await open({}, {url: url(path)});
             const first = await look(game);
             await clickPanel(game, 6);
             await waitForBoard(game, first.red ^ cross(1, 1), `${path}: a click did not flip its cross`);
-            assert.deepEqual(game.errors, [], `${path}: the page had errors`);
+            if (refusals.length === 0)
+                await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                                {timeout: patience});
+            else
+                await game.page.waitForLoadState('networkidle');
+            assert.equal(game.errors.length, refusals.length, `${path}: the page had errors: ${game.errors}`);
+            refusals.forEach((refusal, i) => assert.match(game.errors[i], refusal, path));
             await game.context.close();
         }
         const context = await newContext();
@@ -359,7 +354,7 @@ test('the page plays under Trusted Types and a policy that allows WebAssembly, a
         await page.waitForTimeout(200);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'typing', 'the frame took the keyboard');
         await context.close();
-    }, {headers, pages: {'/host.html': outer}, });
+    }, {headers, pages: {'/host.html': outer, ...Object.fromEntries(policies.map(([path]) => [path, page]))}});
 });
 
 // The poll runs only from a change of the board until it has looked at it.
@@ -390,7 +385,8 @@ async function accessibilityTree(game) {
 }
 
 async function audit(game) {
-    await game.page.addScriptTag({path: axeScript});
+    // Evaluated rather than added as a script, which the page's own policy refuses.
+    await game.page.evaluate(readFileSync(axeScript, 'utf8'));
     const result = await game.page.evaluate(() => window.axe.run(document));
     return result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((n) => n.target).join(' ')}`);
 }

@@ -52,6 +52,9 @@ export async function launch({dark = false, minimumFontSize = 0, viewport = unde
                     }));
                 },
                 errors: async () => errors,
+                reload: () => page.reload(),
+                // DevTools' network emulation, for the page and its worker alike.
+                goOffline: () => context.setOffline(true),
                 close: () => (profile ? page.close() : context.close()),
             };
         },

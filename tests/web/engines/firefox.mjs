@@ -44,6 +44,8 @@ export async function launch({dark = false, minimumFontSize = 0, viewport = unde
                 countByRoles: (asked) => Promise.all(asked.map(async ([role, name]) =>
                     (await page.$$(`aria/${name}[role="${role}"]`)).length)),
                 errors: async () => errors,
+                reload: () => page.reload(),
+                goOffline: () => page.setOfflineMode(true),
                 close: () => page.close(),
             };
         },

@@ -118,21 +118,22 @@ export async function launch({dark = false} = {}) {
         end();
         throw error;
     }
+    // Classic WebDriver runs nothing ahead of the page's own script and reads no
+    // console: errors are heard from when this runs, once the page has loaded.
+    const hearErrors = () => driver.executeScript(() => {
+        window.pageErrors = [];
+        window.addEventListener('error', (event) => window.pageErrors.push(event.message));
+        window.addEventListener('unhandledrejection', (event) => window.pageErrors.push(String(event.reason)));
+        const error = console.error;
+        console.error = (...words) => {
+            window.pageErrors.push(words.join(' '));
+            error(...words);
+        };
+    });
     return {
         async open(url) {
             await driver.get(url);
-            // Classic WebDriver runs nothing ahead of the page's own script and
-            // reads no console: errors are heard from here on, as the page has loaded.
-            await driver.executeScript(() => {
-                window.pageErrors = [];
-                window.addEventListener('error', (event) => window.pageErrors.push(event.message));
-                window.addEventListener('unhandledrejection', (event) => window.pageErrors.push(String(event.reason)));
-                const error = console.error;
-                console.error = (...words) => {
-                    window.pageErrors.push(words.join(' '));
-                    error(...words);
-                };
-            });
+            await hearErrors();
             return {
                 screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
                 run: (script, argument) => driver.executeScript(script, argument),
@@ -160,6 +161,10 @@ export async function launch({dark = false} = {}) {
                     return asked.map(([role, name]) => found.filter(([r, n]) => r === role && n === name).length);
                 },
                 errors: () => driver.executeScript(() => window.pageErrors),
+                async reload() {
+                    await driver.navigate().refresh();
+                    await hearErrors();
+                },
                 close: async () => {},
             };
         },
