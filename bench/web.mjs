@@ -1,6 +1,6 @@
 // The web page's figures, as Markdown: its size, its first paint against a floor
-// page from disk and over a phone's network, click to repaint, and the first win
-// screen's paint. Usage: node web.mjs PANELFLIP_HTML RUNS
+// page from disk (in Chromium, Firefox and WebKit) and over a phone's network, click
+// to repaint, and the first win screen's paint. Usage: node web.mjs PANELFLIP_HTML RUNS
 // (run_web.sh runs it with no network but loopback).
 
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -12,6 +12,7 @@ import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
 
 import {launchChromium} from '../tests/web/browser.mjs';
+import {clickLatencies, firstPaints} from './engines.mjs';
 import {decodePng, panelCentre, readBoard, side, solve} from '../tests/web/screen.mjs';
 
 const [gameFile, runsArgument] = process.argv.slice(2);
@@ -76,6 +77,10 @@ for (let run = 0; run < runs; ++run) {
     floor.push(await firstPaint(pathToFileURL(floorFile).href));
     paddedFloor.push(await firstPaint(pathToFileURL(paddedFloorFile).href));
 }
+// The same from disk in the other engines, by their own paint timing.
+const otherEngines = {};
+for (const name of ['firefox', 'webkit'])
+    otherEngines[name] = await firstPaints(name, [gameFile, floorFile].map((file) => pathToFileURL(file).href), runs);
 
 // The game and the floor served from loopback as a host would send them, gzip -9;
 // and the floor padded with a comment of random letters, which gzip cannot
@@ -184,14 +189,17 @@ for (let click = 0; click < clicks; ++click) {
 }
 const latencies = await page.evaluate(() => window.latencies);
 await browser.close();
+for (const name of ['firefox', 'webkit'])
+    otherEngines[name].latencies = await clickLatencies(name, pathToFileURL(gameFile).href, clicks);
 rmSync(folder, {recursive: true});
 
 const bytes = readFileSync(gameFile);
-const firstPaintRow = (name, floorTimes, gameTimes = game) => {
+const firstPaintRow = (name, target, floorTimes, gameTimes = game) => {
     const ratio = median(gameTimes) / median(floorTimes);
     row(name, `${median(gameTimes).toFixed(1)} ms (${range(gameTimes)})`,
         `${median(floorTimes).toFixed(1)} ms (${range(floorTimes)})`,
-        '≤ 1.2 × floor', `${ratio <= 1.2 ? 'met' : '**not met**'} (${ratio.toFixed(2)} ×)`);
+        target ? `≤ ${target} × floor` : '—',
+        target ? `${ratio <= target ? 'met' : '**not met**'} (${ratio.toFixed(2)} ×)` : `${ratio.toFixed(2)} ×`);
 };
 const raw = bytes.length / 1024, compressed = gzipSync(bytes, {level: 9}).length / 1024;
 console.log('');
@@ -203,18 +211,25 @@ console.log(`25 panels, no WebAssembly; the padded floor is that page with a com
 console.log('Over a phone\'s network, game and floor are served gzip -9 from loopback, through DevTools\'');
 console.log('network emulation: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip, no cache; there the padded');
 console.log('floor is padded with random letters, which do not compress, to send as many bytes as the game.');
+console.log('Firefox (headless firefox-esr) and WebKit (WebKitGTK\'s MiniBrowser) load game and floor from disk');
+console.log('through the browser tests\' drivers and report their own paint timing, the first contentful paint.');
 console.log(`Game and floors load in turn, ${runs} times each. The first win screen is timed from the`);
 console.log('winning click to the first frame showing the picture, in the screencast of every frame.');
 console.log('');
 console.log('| figure | game | floor | target | met |');
 console.log('|---|---|---|---|---|');
 row('File size, raw and gzip -9', `${raw.toFixed(1)} KiB, ${compressed.toFixed(1)} KiB`, '—',
-    '< 90 KB raw, < 35 KB compressed', raw * 1024 < 90000 && compressed * 1024 < 35000 ? 'met' : '**not met**');
-firstPaintRow('Navigation to the first painted grid', floor);
-firstPaintRow('… against the floor padded to the game\'s size', paddedFloor);
-firstPaintRow('… over a phone\'s network', floorOnPhone, gameOnPhone);
-firstPaintRow('… … against the floor padded to send as many bytes', paddedFloorOnPhone, gameOnPhone);
+    '≤ 80 KB raw, ≤ 30 KB compressed', raw * 1024 <= 80000 && compressed * 1024 <= 30000 ? 'met' : '**not met**');
+firstPaintRow('Navigation to the first painted grid', 1.1, floor);
+firstPaintRow('… against the floor padded to the game\'s size', null, paddedFloor);
+firstPaintRow('… in Firefox', 1.1, otherEngines.firefox[1], otherEngines.firefox[0]);
+firstPaintRow('… in WebKit', 1.1, otherEngines.webkit[1], otherEngines.webkit[0]);
+firstPaintRow('… over a phone\'s network', 1.2, floorOnPhone, gameOnPhone);
+firstPaintRow('… … against the floor padded to send as many bytes', null, paddedFloorOnPhone, gameOnPhone);
 row(`First win screen painted after the winning click, ${winPaints.length} runs`,
     `${median(winPaints).toFixed(1)} ms (${range(winPaints)})`, '—', '—', '—');
-row(`Click to the next frame, ${clicks} clicks`, `median ${median(latencies).toFixed(1)} ms (${range(latencies)})`, '—',
-    'median ≤ 16.7 ms', median(latencies) <= 1000 / 60 ? 'met' : '**not met**');
+const latencyRow = (name, times) => row(name, `median ${median(times).toFixed(1)} ms (${range(times)})`, '—',
+                                        'median ≤ 16.7 ms', median(times) <= 1000 / 60 ? 'met' : '**not met**');
+latencyRow(`Click to the next frame, ${clicks} clicks`, latencies);
+latencyRow('… in Firefox', otherEngines.firefox.latencies);
+latencyRow('… in WebKit', otherEngines.webkit.latencies);
