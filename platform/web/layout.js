@@ -25,18 +25,22 @@ mergeInto(LibraryManager.library, {
         // laid out larger, not scaled. The font shown is read from a probe's width
         // against one far larger, as an engine need not report it in the computed style.
         dotsPerInch: function () {
-            var shownWidth = function (size) {
-                var probe = PF.element('span', '', document.body);
-                probe.style.position = 'absolute';
-                probe.style.visibility = 'hidden';
-                probe.style.whiteSpace = 'nowrap';
-                probe.style.fontSize = size + 'px';
-                probe.textContent = 'Panelflip Play Again Quit';
-                var width = probe.getBoundingClientRect().width;
-                probe.remove();
-                return width;
-            };
-            var large = 200, shown = large * shownWidth(Layout.designedFont) / shownWidth(large);
+            // Both lines in one probe, so that the page lays itself out once for them.
+            var large = 200, probe = PF.element('div', '', document.body);
+            probe.style.position = 'absolute';
+            probe.style.visibility = 'hidden';
+            probe.style.whiteSpace = 'nowrap';
+            var lines = [Layout.designedFont, large].map(function (size) {
+                var line = PF.element('span', '', probe);
+                line.style.display = 'block';
+                line.style.width = 'max-content';
+                line.style.fontSize = size + 'px';
+                line.textContent = 'Panelflip Play Again Quit';
+                return line;
+            });
+            var widths = lines.map(function (line) { return line.getBoundingClientRect().width; });
+            probe.remove();
+            var shown = large * widths[0] / widths[1];
             var dpi = Math.max(96, Math.round(96 * shown / Layout.designedFont));
             // The page's bars, borders and font take the same scale (shell.html's --px).
             document.documentElement.style.setProperty('--px', dpi / 96 + 'px');
@@ -60,9 +64,10 @@ mergeInto(LibraryManager.library, {
         },
         // Lays the window out for the viewport as it is now. Where the window and a
         // margin fit and the pointer is fine it is centred, or where the player has
-        // moved it keeps its place, moved back into view if it has fallen out; else (a phone, 400 % zoom) it is scaled as a whole to
-        // fit, centred, its place kept for when there is room again. Either way the
-        // grid starts on a whole device pixel.
+        // moved it keeps its place, moved back into view if it has fallen out; else
+        // (a phone, 400 % zoom) it is scaled as a whole to fit, centred, its place
+        // kept for when there is room again. Either way the grid starts on a whole
+        // device pixel.
         fit: function () {
             var margin = 8, most = 3;
             var view = Layout.viewport(), size = [PF.window.offsetWidth, PF.window.offsetHeight];
