@@ -13,6 +13,7 @@ import {gzipSync} from 'node:zlib';
 
 import {launchChromium} from '../tests/web/browser.mjs';
 import {clickLatencies, firstPaints} from './engines.mjs';
+import {startSteps, timedCopy} from './start_steps.mjs';
 import {decodePng, panelCentre, readBoard, side, solve} from '../tests/web/screen.mjs';
 
 const [gameFile, runsArgument] = process.argv.slice(2);
@@ -81,6 +82,12 @@ for (let run = 0; run < runs; ++run) {
 const otherEngines = {};
 for (const name of ['firefox', 'webkit'])
     otherEngines[name] = await firstPaints(name, [gameFile, floorFile].map((file) => pathToFileURL(file).href), runs);
+// Where the game's start spends its time, in each engine.
+const engines = ['chromium', 'firefox', 'webkit'];
+const timedGame = timedCopy(gameFile, folder);
+const steps = {};
+for (const name of engines)
+    steps[name] = await startSteps(name, timedGame, runs);
 
 // The game and the floor served from loopback as a host would send them, gzip -9;
 // and the floor padded with a comment of random letters, which gzip cannot
@@ -233,3 +240,28 @@ const latencyRow = (name, times) => row(name, `median ${median(times).toFixed(1)
 latencyRow(`Click to the next frame, ${clicks} clicks`, latencies);
 latencyRow('… in Firefox', otherEngines.firefox.latencies);
 latencyRow('… in WebKit', otherEngines.webkit.latencies);
+
+console.log('');
+console.log(`Where the game's start spends its time, in milliseconds, each the median of ${runs} loads from disk`);
+console.log('of a copy of the page with its script timed in place (`bench/start_steps.mjs`): the module\'s');
+console.log('compile, `main()`, and the page\'s functions that `main()` calls, by the engine\'s own clock');
+console.log('(Firefox and WebKit give whole milliseconds). The copy runs its timers besides.');
+console.log('');
+const engineNames = {chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit'};
+console.log(`| step | ${engines.map((name) => engineNames[name]).join(' | ')} |`);
+console.log(`|---|${engines.map(() => '---|').join('')}`);
+const stepRow = (name, time) => row(name, ...engines.map((engine) => time(steps[engine]).toFixed(1)));
+stepRow('The script starts, from navigation', (at) => at.start);
+stepRow('Emscripten\'s runtime set up', (at) => at.runtime);
+stepRow('The module decoded from base64, compiled and instantiated', (at) => at.compile);
+stepRow('`main()`: the player\'s smallest font read, the page\'s first style and layout',
+        (at) => at['Layout.dotsPerInch']);
+stepRow('… the window found in the markup, its events wired, its colours resolved', (at) => at._pfFindMainWindow);
+stepRow('… the window shown: fitted to the page', (at) => at['Layout.fit']);
+stepRow('… the keyboard to its grid, and the panels painted', (at) => at['PF.focusGrid']);
+stepRow('… the module\'s own work: the seed, the deal, the rest',
+        (at) => at.main - at._pfDotsPerInch - at._pfFindMainWindow - at._pfShowMainWindow);
+stepRow('`main()` in all', (at) => at.main);
+stepRow('The script ends, from navigation', (at) => at.end);
+stepRow('The first contentful paint, from navigation', (at) => at.paint);
+stepRow('… after the script', (at) => at.paint - at.end);

@@ -42,8 +42,10 @@ mergeInto(LibraryManager.library, {
             probe.remove();
             var shown = large * widths[0] / widths[1];
             var dpi = Math.max(96, Math.round(96 * shown / Layout.designedFont));
-            // The page's bars, borders and font take the same scale (shell.html's --px).
-            document.documentElement.style.setProperty('--px', dpi / 96 + 'px');
+            // The page's bars, borders and font take the same scale (shell.html's --px),
+            // which at the designed resolution is the page's own already.
+            if (dpi !== 96)
+                document.documentElement.style.setProperty('--px', dpi / 96 + 'px');
             return dpi;
         },
 

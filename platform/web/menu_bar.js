@@ -5,15 +5,15 @@ mergeInto(LibraryManager.library, {
     $MenuBar__deps: ['$PF'],
     $MenuBar: {
         bar: null,
-        // Each menu's caption, its list, and how many items (separators too) it has.
+        // Each menu's caption and its list.
         menus: [],
         // A press that closed a menu: it and its click go no further.
         dismissing: false,
 
-        create: function (window) {
-            MenuBar.menus = [];
-            MenuBar.bar = PF.element('div', 'menu-bar', window);
-            MenuBar.bar.setAttribute('role', 'menubar');
+        // The menu bar of `window`, as the page's markup holds it, answering.
+        find: function (window) {
+            MenuBar.bar = window.querySelector('.menu-bar');
+            MenuBar.menus = Array.prototype.map.call(MenuBar.bar.querySelectorAll('.menu'), MenuBar.findMenu);
             MenuBar.bar.addEventListener('keydown', MenuBar.key);
             // A menu closes as the keyboard leaves the menu bar.
             MenuBar.bar.addEventListener('focusout', function (event) {
@@ -62,6 +62,28 @@ mergeInto(LibraryManager.library, {
             document.addEventListener('pointerdown', function () {
                 altAlone = false;
             }, true);
+        },
+        // The menu in `holder`, the `index`th: a click on its caption opens or closes
+        // it, and an item chosen goes to the game by its place in the menu, separators
+        // counted. Its keys are the menu bar's.
+        findMenu: function (holder, index) {
+            var menu = {button: holder.querySelector('.menu-caption'), list: holder.querySelector('.menu-list')};
+            menu.button.addEventListener('click', function () {
+                if (menu.list.hidden)
+                    MenuBar.open(menu, false);
+                else
+                    MenuBar.close();
+            });
+            Array.prototype.forEach.call(menu.list.children, function (entry, item) {
+                if (entry.getAttribute('role') !== 'menuitem')
+                    return;
+                entry.addEventListener('click', function () {
+                    MenuBar.close();
+                    PF.focusGrid();
+                    _pfMenuItemChosen(index, item);
+                });
+            });
+            return menu;
         },
         close: function () {
             MenuBar.menus.forEach(function (menu) {
@@ -153,50 +175,5 @@ mergeInto(LibraryManager.library, {
                 window.addEventListener(type, swallow, {capture: true, passive: false});
             });
         },
-    },
-
-    pfAddMenu__deps: ['$PF', '$MenuBar'],
-    pfAddMenu: function (caption) {
-        var holder = PF.element('div', 'menu', MenuBar.bar);
-        var button = PF.element('button', 'menu-caption', holder);
-        button.type = 'button';
-        button.textContent = UTF8ToString(caption);
-        button.setAttribute('role', 'menuitem');
-        button.setAttribute('aria-haspopup', 'menu');
-        button.setAttribute('aria-expanded', 'false');
-        var list = PF.element('div', 'menu-list', holder);
-        list.setAttribute('role', 'menu');
-        list.setAttribute('aria-label', button.textContent);
-        list.hidden = true;
-        var menu = {button: button, list: list, items: 0};
-        MenuBar.menus.push(menu);
-        // A click opens or closes it; the keys are the menu bar's.
-        button.addEventListener('click', function () {
-            if (list.hidden)
-                MenuBar.open(menu, false);
-            else
-                MenuBar.close();
-        });
-    },
-
-    pfAddMenuItem__deps: ['$PF', '$MenuBar'],
-    pfAddMenuItem: function (menuIndex, caption) {
-        var menu = MenuBar.menus[menuIndex];
-        var item = menu.items++;
-        var text = UTF8ToString(caption);
-        if (!text) {
-            PF.element('div', 'separator', menu.list).setAttribute('role', 'separator');
-            return;
-        }
-        var entry = PF.element('button', 'menu-item', menu.list);
-        entry.type = 'button';
-        entry.textContent = text;
-        entry.setAttribute('role', 'menuitem');
-        entry.tabIndex = -1;
-        entry.addEventListener('click', function () {
-            MenuBar.close();
-            PF.focusGrid();
-            _pfMenuItemChosen(menuIndex, item);
-        });
     },
 });

@@ -12,19 +12,19 @@ extern "C" {
 // sizes in CSS pixels follow from it, and so do the page's bars and font.
 int pfDotsPerInch();
 
-void pfCreateMainWindow(const char* name, const char* caption, int clientWidth, int clientHeight);
+// The main window as the page's markup holds it (window_markup.h), laid out at the
+// designed resolution; its grid `clientWidth` x `clientHeight` as the game lays it out.
+// At another resolution the game moves its panels (pfSetFrame).
+void pfFindMainWindow(const char* name, const char* caption, int clientWidth, int clientHeight);
 // The page's colours, resolved now: button face, shadow, button text and highlight.
 void pfDesktopColours(int* colours);
-void pfAddMenu(const char* caption);
-// A separator where the caption is empty.
-void pfAddMenuItem(int menu, const char* caption);
-void pfAddPanel(int panel, const char* name, int left, int top, int width, int height);
 // Shows the main window, its panels painted.
 void pfShowMainWindow();
 // The page's focus is the panel's own: the panel under the cursor holds it (pfFollowCursor).
-// The cursor's ring, where shown, is two bands `ringWidth` wide, `ringOuter` then `ringInner`.
-void pfPaintPanel(int panel, int fill, int outline, int ringShown, int ringOuter, int ringInner, int ringWidth,
-                  const char* name, int checked);
+// The panel lies at `left`, `top` in the grid, `width` x `height`. The cursor's ring, where
+// shown, is two bands `ringWidth` wide, `ringOuter` then `ringInner`.
+void pfPaintPanel(int panel, int left, int top, int width, int height, int fill, int outline, int ringShown,
+                  int ringOuter, int ringInner, int ringWidth, const char* name, int checked);
 // Whether the keyboard focus is in the panel grid.
 int pfGridHasFocus();
 // Moves the keyboard focus, if the grid holds it, to the panel under the cursor.
@@ -45,7 +45,8 @@ void pfDestroySplash();
 
 // The outer rectangle, title bar included, on the page: left, top, width, height.
 void pfFrame(const char* window, int* place);
-void pfSetFrame(const char* window, int left, int top, int width, int height);
+// Places a window on the page, or a panel in its grid, by its name.
+void pfSetFrame(const char* name, int left, int top, int width, int height);
 void pfSetEnabled(const char* window, int enabled);
 void pfShow(const char* window);
 void pfSetFocus(const char* window);

@@ -14,9 +14,8 @@ mergeInto(LibraryManager.library, {
         // The grid's size in CSS pixels, which the canvas covers.
         clientSize: [0, 0],
         canvas: null,
-        // The panels' elements, and their places in the grid in CSS pixels.
+        // The panels' elements, by number.
         panels: {},
-        places: {},
         splash: null,
         // The win picture: its size in CSS pixels, and its canvas as far as drawn.
         pictureSize: [0, 0],
@@ -141,50 +140,46 @@ mergeInto(LibraryManager.library, {
         },
     },
 
-    pfCreateMainWindow__deps: ['$PF', '$Layout', '$MenuBar'],
-    pfCreateMainWindow: function (name, caption, clientWidth, clientHeight) {
-        var title = UTF8ToString(caption);
-        document.title = title;
+    // The main window as the page's markup holds it (window_markup.h), its events
+    // wired: its grid `clientWidth` x `clientHeight` CSS pixels, as the game lays it out.
+    pfFindMainWindow__deps: ['$PF', '$Layout', '$MenuBar'],
+    pfFindMainWindow: function (name, caption, clientWidth, clientHeight) {
+        document.title = UTF8ToString(caption);
         PF.resolveColours();
-        document.querySelector('link[rel=icon]').href = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
+        var icon = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
+        document.querySelector('link[rel=icon]').href = icon;
         PF.desktop = document.getElementById('desktop');
-        PF.stage = PF.element('div', 'stage', PF.desktop);
+        PF.window = PF.byName(name);
+        PF.stage = PF.window.parentNode;
         // The windows have no context menu, by a long press or a right click, as on a desktop.
         PF.stage.addEventListener('contextmenu', function (event) {
             event.preventDefault();
         });
-        PF.window = PF.element('section', 'window', PF.stage);
-        PF.window.id = UTF8ToString(name);
-        PF.window.hidden = true;
-        PF.window.setAttribute('aria-label', title);
 
-        var bar = PF.element('div', 'title-bar', PF.window);
+        var bar = PF.window.querySelector('.title-bar');
         // The icon from the page itself, never asked of the host; a picture rather than
         // markup, which a page that requires Trusted Types would refuse.
-        var icon = PF.element('img', 'icon', bar);
-        icon.alt = '';
-        icon.src = 'data:image/svg+xml,' + encodeURIComponent(pictures.icon);
-        // The window's caption is the page's heading.
-        PF.element('h1', 'caption', bar).textContent = title;
-        var close = PF.element('button', 'close', bar);
-        close.type = 'button';
-        close.textContent = '\u00d7';
-        close.setAttribute('aria-label', 'Close');
-        close.addEventListener('click', function () {
+        bar.querySelector('.icon').src = icon;
+        bar.querySelector('.close').addEventListener('click', function () {
             _pfCloseClicked();
         });
         Layout.dragByTitleBar(bar);
-        MenuBar.create(PF.window);
+        MenuBar.find(PF.window);
 
-        PF.grid = PF.element('div', 'grid', PF.window);
-        PF.grid.setAttribute('role', 'group');
-        PF.grid.setAttribute('aria-label', 'Panels');
+        PF.grid = PF.window.querySelector('.grid');
         PF.clientSize = [clientWidth, clientHeight];
         PF.grid.style.width = clientWidth + 'px';
         PF.grid.style.height = clientHeight + 'px';
-        PF.canvas = PF.element('canvas', 'paint', PF.grid);
-        // A picture of the panels, which assistive technology has from the panels themselves.
-        PF.canvas.setAttribute('aria-hidden', 'true');
+        PF.canvas = PF.grid.querySelector('canvas');
+        PF.panels = {};
+        PF.grid.querySelectorAll('.panel').forEach(function (cell) {
+            PF.panels[cell.dataset.panel] = cell;
+        });
+        PF.grid.addEventListener('click', function (event) {
+            var cell = event.target.closest('.panel');
+            if (cell)
+                _pfPanelClicked(Number(cell.dataset.panel));
+        });
         PF.grid.addEventListener('keydown', function (event) {
             var handled = PF.gridKey(event.key, event.repeat, event.ctrlKey, event.altKey, event.metaKey);
             // Tab still leaves the grid: on a page the keyboard must reach the menus.
@@ -227,34 +222,9 @@ mergeInto(LibraryManager.library, {
         });
     },
 
-    pfAddPanel__deps: ['$PF'],
-    pfAddPanel: function (panel, name, left, top, width, height) {
-        // In the document in reading order, row by row, whatever the panels' numbers:
-        // a screen reader reads them in the document's order.
-        var cell = PF.element('div', 'panel');
-        var next = Array.prototype.find.call(PF.grid.querySelectorAll('.panel'), function (other) {
-            var place = PF.places[other.dataset.panel];
-            return place.top > top || (place.top === top && place.left > left);
-        });
-        PF.grid.insertBefore(cell, next || null);
-        cell.id = UTF8ToString(name);
-        cell.dataset.panel = panel;
-        cell.setAttribute('role', 'checkbox');
-        cell.tabIndex = panel === 1 ? 0 : -1;
-        cell.style.left = left + 'px';
-        cell.style.top = top + 'px';
-        cell.style.width = width + 'px';
-        cell.style.height = height + 'px';
-        PF.places[panel] = {left: left, top: top, width: width, height: height};
-        cell.addEventListener('click', function () {
-            _pfPanelClicked(panel);
-        });
-        PF.panels[panel] = cell;
-    },
-
     pfShowMainWindow__deps: ['$PF', '$Layout'],
     pfShowMainWindow: function () {
-        PF.window.hidden = false;
+        PF.window.classList.remove('unshown');
         Layout.fit();
         // The panels painted as the grid takes the keyboard, as on the desktop, or at
         // once if the page keeps it elsewhere: a page framed in another keeps it, and
@@ -275,19 +245,18 @@ mergeInto(LibraryManager.library, {
     },
 
     pfPaintPanel__deps: ['$PF', '$Layout'],
-    pfPaintPanel: function (panel, fill, outline, ringShown, ringOuter, ringInner, ringWidth, name, checked) {
+    pfPaintPanel: function (panel, left, top, width, height, fill, outline, ringShown, ringOuter, ringInner, ringWidth,
+                           name, checked) {
         var cell = PF.panels[panel];
         cell.setAttribute('aria-label', UTF8ToString(name));
         cell.setAttribute('aria-checked', checked ? 'true' : 'false');
-        // A hidden window's canvas has no size yet: the panels are painted as it shows.
-        if (PF.window.hidden)
+        // An unshown window's canvas has no size yet: the panels are painted as it shows.
+        if (PF.window.classList.contains('unshown'))
             return;
-        var place = PF.places[panel];
         var ratio = Layout.ratio();
         var edge = function (css) { return Math.round(css * ratio); };
-        var left = edge(place.left), top = edge(place.top);
-        var width = edge(place.left + place.width) - left;
-        var height = edge(place.top + place.height) - top;
+        var x = edge(left), y = edge(top);
+        var across = edge(left + width) - x, down = edge(top + height) - y;
         // Nested rectangles: the outline, then the ring if it shows, then the fill.
         var layers = [[PF.hex(outline), Math.max(1, Math.round(ratio))]];
         if (ringShown) {
@@ -298,7 +267,7 @@ mergeInto(LibraryManager.library, {
         var context = PF.canvas.getContext('2d'), inset = 0;
         layers.forEach(function (layer) {
             context.fillStyle = layer[0];
-            context.fillRect(left + inset, top + inset, width - 2 * inset, height - 2 * inset);
+            context.fillRect(x + inset, y + inset, across - 2 * inset, down - 2 * inset);
             inset += layer[1];
         });
     },

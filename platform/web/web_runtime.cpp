@@ -9,7 +9,6 @@
 #include "platform/web/page.h"
 #include "windows/control_names.h"
 #include "windows/form1.h"
-#include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
 #include "windows/panel_look.h"
 
@@ -42,17 +41,14 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     form1_ = &form1;
     frmSplash_ = &frmSplash;
     dpi_ = pfDotsPerInch();
-    pfCreateMainWindow(nullTerminated(windows::kForm1Name).c_str(), nullTerminated(windows::kForm1Caption).c_str(),
-                       twipsToPixels(windows::kForm1ClientWidth, dpi_),
-                       twipsToPixels(windows::kForm1ClientHeight, dpi_));
-    for (std::size_t menu = 0; menu < windows::kForm1MenuBar.size(); ++menu) {
-        pfAddMenu(nullTerminated(windows::kForm1MenuBar[menu].caption).c_str());
-        for (const windows::MenuItem& item : windows::kForm1MenuBar[menu].items)
-            pfAddMenuItem(static_cast<int>(menu), nullTerminated(item.isSeparator() ? "" : item.caption).c_str());
-    }
-    for (const board::Panel panel : board::kPanels) {
-        const PixelRect place = twipsToPixels(windows::panelRect(panel), dpi_);
-        pfAddPanel(panel, windows::panelControlName(panel).c_str(), place.left, place.top, place.width, place.height);
+    pfFindMainWindow(nullTerminated(windows::kForm1Name).c_str(), nullTerminated(windows::kForm1Caption).c_str(),
+                     twipsToPixels(windows::kForm1ClientWidth, dpi_), twipsToPixels(windows::kForm1ClientHeight, dpi_));
+    // The page's markup has the panels where the designed resolution puts them.
+    if (dpi_ != kDesignedDpi) {
+        for (const board::Panel panel : board::kPanels) {
+            const PixelRect place = twipsToPixels(windows::panelRect(panel), dpi_);
+            pfSetFrame(windows::panelControlName(panel).c_str(), place.left, place.top, place.width, place.height);
+        }
     }
     form1.Form_Load();
     // Paints every panel as it shows.
@@ -64,9 +60,10 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
 void WebRuntime::repaintPanel(board::Panel panel)
 {
     const windows::PanelLook look = windows::lookOf(*form1_, panel, desktopColours(), pfGridHasFocus() != 0);
-    pfPaintPanel(panel, packed(look.fill), packed(look.outline), look.ringShown ? 1 : 0, packed(look.ring[0]),
-                 packed(look.ring[1]), twipsToPixels(look.ringWidthTwips, dpi_), look.name.c_str(),
-                 look.checked ? 1 : 0);
+    const PixelRect place = twipsToPixels(windows::panelRect(panel), dpi_);
+    pfPaintPanel(panel, place.left, place.top, place.width, place.height, packed(look.fill), packed(look.outline),
+                 look.ringShown ? 1 : 0, packed(look.ring[0]), packed(look.ring[1]),
+                 twipsToPixels(look.ringWidthTwips, dpi_), look.name.c_str(), look.checked ? 1 : 0);
 }
 
 void WebRuntime::cursorMoved(board::Panel from, board::Panel to)

@@ -105,12 +105,13 @@ EM_JS(void, markItem, (const char* caption), {
 EM_JS(void, markEndingsSeen, (), {
     document.querySelectorAll('.ended').forEach(function (said) { said.dataset.seen = 'yes'; });
 });
+// The page's desktop as loaded, with the main window's markup, which each test's game finds.
+EM_JS(void, keepPage, (), { Module.loadedDesktop = document.getElementById('desktop').innerHTML; });
 // Takes a test's game off the page, as a new page would start without it.
 EM_JS(void, clearPage, (), {
-    document.getElementById('desktop').textContent = "";
+    document.getElementById('desktop').innerHTML = Module.loadedDesktop;
     document.querySelectorAll('dialog').forEach(function (box) { box.remove(); });
     PF.panels = {};
-    PF.places = {};
     PF.splash = null;
     PF.ended = false;
 });
@@ -322,6 +323,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Web, RuntimeContract, WebDriver);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    keepPage();
     const int failed = RUN_ALL_TESTS();
     reportFinished(failed);
     return failed;
