@@ -18,6 +18,7 @@
 
 #include "game_screen.h"
 #include "platform/twips.h"
+#include "windows/contrast.h"
 #include "windows/frm_splash.h"
 #include "windows/grid_line.h"
 #include "x_desktop.h"
@@ -528,6 +529,13 @@ void EndToEndTest::windowShowsTheGridBelowTheMenuBar()
         QCOMPARE(colourName(screen_.pixel(point)), colourName(outline));
     QVERIFY2(screen_.pixel(area.topLeft() + QPoint(px(20), -1)) != outline,
              "the grid does not start under the menu bar");
+    // One pixel wide at 96 dpi, and as much wider as the screen is scaled.
+    const QPoint line = area.topLeft() + QPoint(px(64), px(20));
+    for (int across = -1; across <= px(1); ++across) {
+        const bool inside = across >= 0 && across < px(1);
+        QVERIFY2((screen_.pixel(line + QPoint(across, 0)) == outline) == inside,
+                 qPrintable(QStringLiteral("the line between the panels is not %1 pixels wide").arg(px(1))));
+    }
     saveScreenshot(QStringLiteral("main-window.png"), desktop_->frameRect(main_));
 }
 

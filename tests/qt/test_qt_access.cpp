@@ -11,6 +11,7 @@
 
 #include "platform/qt/convert.h"
 #include "scripted_game.h"
+#include "windows/contrast.h"
 #include "windows/grid_line.h"
 
 using board::Board;
