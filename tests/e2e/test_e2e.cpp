@@ -774,10 +774,18 @@ void EndToEndTest::keyHeldIntoTheWinScreenPressesNothing()
     QVERIFY2(waitFor([this] { return showsCursorRing(0); }, kPatience), "Tab showed no cursor ring");
     const WindowId splash = solveAndWin(Input::KeyHeld);
     QVERIFY2(splash, "no win screen");
-    // Every key event has reached the game once it answers a ping sent after them.
-    QVERIFY2(desktop_->answersPing(main_, kPatience), "the game stopped answering");
-    QThread::msleep(300);
-    QVERIFY2(desktop_->windowsOf(game_->processId()).size() == 2, "the held Space pressed a win-screen button");
+    // The held key's last events have reached the game once a Tab after them has
+    // moved the focus from Play Again to Quit.
+    const QRect client = desktop_->clientRect(splash);
+    const QRect buttons(client.left(), client.top() + px(292), client.width(), px(24));
+    const auto shown = [&] { return desktop_->windowsOf(game_->processId()).size() == 2; };
+    const QImage playAgainFocused = desktop_->grab(buttons);
+    desktop_->key("Tab");
+    waitFor([&] { return !shown() || desktop_->grab(buttons) != playAgainFocused; }, kPatience);
+    QVERIFY2(shown(), "the held Space pressed a win-screen button");
+    desktop_->key("Tab");
+    QVERIFY2(waitFor([&] { return desktop_->grab(buttons) == playAgainFocused; }, kPatience),
+             "Tab did not bring the focus back to Play Again");
     desktop_->key("space");
     QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, kPatience),
              "Space left the win screen up");
