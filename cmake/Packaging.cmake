@@ -37,6 +37,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://panelflip.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its Wayland platform as a plugin, which no library need names. Without
+# it the game still plays, through X11, but on weston, sway and other wlroots
+# desktops the compositor then places the win screen where it likes; a desktop
+# install brings it, a minimal one may leave it out.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # Debian keeps games in /usr/games rather than /usr/bin.
 list(PREPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGamesDir.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianArModes.cmake)

@@ -23,7 +23,9 @@ require_packages() {
     apt-get install -y -q "${missing[@]}" >&2
 }
 
-game_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+# qt6-wayland: Qt's Wayland platform, which the game shows through on Wayland
+# desktops other than GNOME's and KDE's.
+game_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-dejavu-core)
 test_packages=(googletest)
 # A private X server with a window manager, to show the game to a person's eyes.
 x_packages=(xvfb xauth openbox x11-utils)
@@ -33,7 +35,7 @@ x_packages=(xvfb xauth openbox x11-utils)
 e2e_packages=(libx11-dev libxtst-dev dbus at-spi2-core python3-pyatspi)
 # Wayland desktops for the end-to-end test: GNOME's and KDE's compositors, weston and sway, with
 # Xwayland; KWin draws no title bars without its Breeze decoration, which it only recommends.
-wayland_packages=(mutter kwin-wayland kwin-style-breeze weston sway swaybg xwayland qt6-wayland)
+wayland_packages=(mutter kwin-wayland kwin-style-breeze weston sway swaybg xwayland)
 analysis_packages=(clang-tidy cppcheck clang-format)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)

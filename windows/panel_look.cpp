@@ -1,5 +1,6 @@
 #include "windows/panel_look.h"
 
+#include "windows/contrast.h"
 #include "windows/form1.h"
 #include "windows/grid_line.h"
 
@@ -18,6 +19,7 @@ PanelLook lookOf(const Form1& form1, board::Panel panel, const DesktopColours& c
     return {
         .fill = red ? kRed : colours.buttonFace,
         .outline = gridLineColour(colours.buttonFace, colours.shadow, colours.buttonText),
+        .outlineWidthTwips = kGridLineWidth,
         .ringShown = focused && form1.cursor().shown(),
         .ring = {colours.highlight, starkestAgainst(colours.buttonFace)},
         .ringWidthTwips = kCursorRingWidth,

@@ -28,9 +28,10 @@ struct DesktopColours {
 struct PanelLook {
     // Fills the panel's rectangle.
     Rgb fill;
-    // One pixel wide, just inside the rectangle; neighbours overlap by that pixel,
-    // so the lines between panels are single.
+    // `outlineWidthTwips` wide, just inside the rectangle; neighbours overlap by
+    // as much, so the lines between panels are single.
     Rgb outline;
+    int outlineWidthTwips;
     // The keyboard cursor's ring, just inside the outline, when `ringShown`: bands
     // from the outside in, each `ringWidthTwips` wide. The scheme's highlight, then
     // black or white, whichever stands out from the button face, so that the ring

@@ -1,6 +1,37 @@
 #include "platform/qt/key_press.h"
 
+#include <QCoreApplication>
+
 namespace platform::qt {
+
+KeyRepeats::KeyRepeats(QCoreApplication* application) : QObject(application)
+{
+    application->installEventFilter(this);
+}
+
+bool KeyRepeats::isRepeat(const QKeyEvent& press) const
+{
+    if (press.isAutoRepeat())
+        return true;
+    return press.type() == QEvent::KeyPress && press.nativeScanCode() != 0 && press.nativeScanCode() == releasedKey_ &&
+           press.timestamp() == releasedAt_;
+}
+
+bool KeyRepeats::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        const auto& release = static_cast<const QKeyEvent&>(*event);
+        releasedKey_ = release.nativeScanCode();
+        releasedAt_ = release.timestamp();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+const KeyRepeats& keyRepeats()
+{
+    static const KeyRepeats* const repeats = new KeyRepeats(QCoreApplication::instance());
+    return *repeats;
+}
 
 windows::KeyPress keyPress(const QKeyEvent& event)
 {
@@ -21,7 +52,7 @@ windows::KeyPress keyPress(const QKeyEvent& event)
     }();
     const Qt::KeyboardModifiers held = event.modifiers();
     return {.key = key,
-            .repeat = event.isAutoRepeat(),
+            .repeat = keyRepeats().isRepeat(event),
             .control = held.testFlag(Qt::ControlModifier),
             .alt = held.testFlag(Qt::AltModifier),
             .logo = held.testFlag(Qt::MetaModifier)};

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QTimer>
 
 #include "platform/qt/convert.h"
@@ -66,6 +67,11 @@ void MainWindow::buildMenuBar(windows::Form1& form1)
     auto* style = new KeyboardMenuStyle(QApplication::style()->name());
     style->setParent(menuBar());
     menuBar()->setStyle(style);
+    // F10 opens the first menu, as it does in the desktop's other programs; Escape
+    // leaves it for the menu bar, and the menu bar for the grid, as after Alt. The
+    // menu bar's own: a disabled one takes no F10.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar());
+    connect(f10, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
     for (const windows::Menu& menu : windows::kForm1MenuBar) {
         QMenu* qmenu = menuBar()->addMenu(toQString(menu.caption));
         qmenu->setObjectName(toQString(menu.name));

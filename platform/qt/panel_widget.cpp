@@ -42,11 +42,12 @@ void PanelWidget::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const windows::PanelLook shown = look();
     painter.fillRect(rect(), toQColor(shown.fill));
-    fillFrame(painter, rect(), 1, toQColor(shown.outline));
+    const int outline = toPixels(shown.outlineWidthTwips);
+    fillFrame(painter, rect(), outline, toQColor(shown.outline));
     if (!shown.ringShown)
         return;
     const int band = toPixels(shown.ringWidthTwips);
-    QRect inside = rect().marginsRemoved({1, 1, 1, 1});
+    QRect inside = rect().marginsRemoved({outline, outline, outline, outline});
     for (const windows::Rgb colour : shown.ring) {
         fillFrame(painter, inside, band, toQColor(colour));
         inside = inside.marginsRemoved({band, band, band, band});

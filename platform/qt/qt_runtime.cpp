@@ -11,6 +11,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
+#include "platform/qt/key_press.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/splash_window.h"
@@ -55,6 +56,8 @@ void QtRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(applicationIcon());
     installAccessibility();
+    // Held keys are told apart from the first key on.
+    keyRepeats();
     frmSplash_ = &frmSplash;
     // A layer covers exactly the main window's surface, which is its outer
     // rectangle only where the window draws its own title bar.

@@ -19,7 +19,8 @@ void checkBeforeStart();
 // Once Qt has opened the display: refuses a platform without a screen, a screen of
 // fewer than 15-bit colours, scale settings that, as Qt has read them all together,
 // would show the window or its text too small or too large to play, and fewer open
-// files than the game needs on that platform.
+// files than the game needs on that platform; says where a Wayland desktop's
+// game shows through X11 because Qt's Wayland platform did not start.
 void checkDisplay();
 
 // Once the window shows: Qt's messages held so far, and all later ones, go through

@@ -21,10 +21,10 @@ void pfDesktopColours(int* colours);
 // Shows the main window, its panels painted.
 void pfShowMainWindow();
 // The page's focus is the panel's own: the panel under the cursor holds it (pfFollowCursor).
-// The panel lies at `left`, `top` in the grid, `width` x `height`. The cursor's ring, where
-// shown, is two bands `ringWidth` wide, `ringOuter` then `ringInner`.
-void pfPaintPanel(int panel, int left, int top, int width, int height, int fill, int outline, int ringShown,
-                  int ringOuter, int ringInner, int ringWidth, const char* name, int checked);
+// The panel lies at `left`, `top` in the grid, `width` x `height`, its outline `outlineWidth`
+// wide. The cursor's ring, where shown, is two bands `ringWidth` wide, `ringOuter` then `ringInner`.
+void pfPaintPanel(int panel, int left, int top, int width, int height, int fill, int outline, int outlineWidth,
+                  int ringShown, int ringOuter, int ringInner, int ringWidth, const char* name, int checked);
 // Whether the keyboard focus is in the panel grid.
 int pfGridHasFocus();
 // Moves the keyboard focus, if the grid holds it, to the panel under the cursor.

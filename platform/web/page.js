@@ -245,8 +245,8 @@ mergeInto(LibraryManager.library, {
     },
 
     pfPaintPanel__deps: ['$PF', '$Layout'],
-    pfPaintPanel: function (panel, left, top, width, height, fill, outline, ringShown, ringOuter, ringInner, ringWidth,
-                           name, checked) {
+    pfPaintPanel: function (panel, left, top, width, height, fill, outline, outlineWidth, ringShown, ringOuter, ringInner,
+                           ringWidth, name, checked) {
         var cell = PF.panels[panel];
         cell.setAttribute('aria-label', UTF8ToString(name));
         cell.setAttribute('aria-checked', checked ? 'true' : 'false');
@@ -258,7 +258,7 @@ mergeInto(LibraryManager.library, {
         var x = edge(left), y = edge(top);
         var across = edge(left + width) - x, down = edge(top + height) - y;
         // Nested rectangles: the outline, then the ring if it shows, then the fill.
-        var layers = [[PF.hex(outline), Math.max(1, Math.round(ratio))]];
+        var layers = [[PF.hex(outline), Math.max(1, Math.round(outlineWidth * ratio))]];
         if (ringShown) {
             var band = Math.max(1, Math.round(ringWidth * ratio));
             layers.push([PF.hex(ringOuter), band], [PF.hex(ringInner), band]);

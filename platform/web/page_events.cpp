@@ -9,11 +9,11 @@
 #include "platform/web/packed_colour.h"
 #include "platform/web/web_runtime.h"
 #include "windows/button_keys.h"
+#include "windows/contrast.h"
 #include "windows/control_names.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
-#include "windows/grid_line.h"
 #include "windows/panel_cursor.h"
 
 using platform::web::WebRuntime;

@@ -62,8 +62,9 @@ void WebRuntime::repaintPanel(board::Panel panel)
     const windows::PanelLook look = windows::lookOf(*form1_, panel, desktopColours(), pfGridHasFocus() != 0);
     const PixelRect place = twipsToPixels(windows::panelRect(panel), dpi_);
     pfPaintPanel(panel, place.left, place.top, place.width, place.height, packed(look.fill), packed(look.outline),
-                 look.ringShown ? 1 : 0, packed(look.ring[0]), packed(look.ring[1]),
-                 twipsToPixels(look.ringWidthTwips, dpi_), look.name.c_str(), look.checked ? 1 : 0);
+                 twipsToPixels(look.outlineWidthTwips, dpi_), look.ringShown ? 1 : 0, packed(look.ring[0]),
+                 packed(look.ring[1]), twipsToPixels(look.ringWidthTwips, dpi_), look.name.c_str(),
+                 look.checked ? 1 : 0);
 }
 
 void WebRuntime::cursorMoved(board::Panel from, board::Panel to)

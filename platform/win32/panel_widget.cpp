@@ -68,11 +68,13 @@ void PanelWidget::paint(HDC dc, const RECT& client)
     HBRUSH fill = CreateSolidBrush(toColorRef(shown.fill));
     FillRect(dc, &client, fill);
     DeleteObject(fill);
-    fillFrame(dc, client, 1, toColorRef(shown.outline));
+    const UINT dpi = GetDpiForWindow(handle());
+    const int outline = toPixels(shown.outlineWidthTwips, dpi);
+    fillFrame(dc, client, outline, toColorRef(shown.outline));
     if (!shown.ringShown)
         return;
-    const int band = toPixels(shown.ringWidthTwips, GetDpiForWindow(handle()));
-    RECT inside{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+    const int band = toPixels(shown.ringWidthTwips, dpi);
+    RECT inside{client.left + outline, client.top + outline, client.right - outline, client.bottom - outline};
     for (const windows::Rgb colour : shown.ring) {
         fillFrame(dc, inside, band, toColorRef(colour));
         InflateRect(&inside, -band, -band);

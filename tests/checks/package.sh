@@ -17,6 +17,7 @@ dpkg-deb -x "$deb" "$root"
 check "lintian finds no errors" lintian --fail-on error "$deb"
 check "the package is version $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
 check "its dependencies come from the binary" grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$deb" Depends)"
+check "it recommends Qt's Wayland platform" grep -qx 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)"
 for file in usr/games/panelflip usr/share/applications/org.panelflip.Panelflip.desktop \
     usr/share/metainfo/org.panelflip.Panelflip.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/org.panelflip.Panelflip.svg \

@@ -30,10 +30,12 @@ answers() {  # [--line] status, expected, command...
 }
 
 # Starts the game and waits for its window: passes when the window shows within
-# 15 s under its title, the game still runs, and it has said nothing of its own.
-plays() {  # [--title TITLE] command...
-    local title="Panelflip v$version"
+# 15 s under its title, the game still runs, and it has said nothing of its own,
+# or with `--saying`, that one line alone.
+plays() {  # [--title TITLE] [--saying LINE] command...
+    local title="Panelflip v$version" saying=""
     [ "$1" = --title ] && { title=$2; shift 2; }
+    [ "$1" = --saying ] && { saying=$2; shift 2; }
     local log=$scratch/plays.log pid shown=false
     "$@" >"$log" 2>&1 &
     pid=$!
@@ -42,7 +44,7 @@ plays() {  # [--title TITLE] command...
     wait "$pid"
     echo "window \"$title\" shown: $shown; output:"
     cat "$log"
-    $shown && ! grep -q '^panelflip:' "$log"
+    $shown && [ "$(grep '^panelflip:' "$log")" = "$saying" ]
 }
 
 check "--version names the version" answers 0 "Panelflip $version" "$game" --version
@@ -125,6 +127,20 @@ for refusal in "${scale_refusals[@]}"; do
     check "'$settings' is refused" answers --line 1 "panelflip: $settings would show $said" \
         env "${assignments[@]}" "$game"
 done
+
+# A Wayland desktop other than GNOME's or KDE's where Qt's Wayland plugin is not
+# installed: a copy of the game whose qt.conf gives it a plugin folder holding the
+# X11 platform alone. Qt shows it through X11; the game says what is missing.
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+mkdir -p "$scratch/no-wayland/plugins/platforms"
+cp "$game" "$scratch/no-wayland/panelflip"
+ln -s "$plugins/platforms/libqxcb.so" "$scratch/no-wayland/plugins/platforms/"
+printf '[Paths]\nPlugins = %s\n' "$scratch/no-wayland/plugins" >"$scratch/no-wayland/qt.conf"
+check "a Wayland desktop without Qt's Wayland plugin plays through X11, saying so" plays --saying \
+    "panelflip: Qt's Wayland platform did not start, so the game shows through X11, where the desktop places the win screen as it likes; Debian's package qt6-wayland brings it" \
+    env XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway WAYLAND_DISPLAY=wayland-panelflip-none \
+    "$scratch/no-wayland/panelflip"
+check "that copy on an X11 desktop plays without a word" plays "$scratch/no-wayland/panelflip"
 
 DISPLAY="$DISPLAY.2" check "a 15-bit screen plays" plays "$game"
 check "an 8-bit screen is refused" answers --line 1 \

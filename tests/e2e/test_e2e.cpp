@@ -18,6 +18,7 @@
 
 #include "game_screen.h"
 #include "platform/twips.h"
+#include "windows/contrast.h"
 #include "windows/frm_splash.h"
 #include "windows/grid_line.h"
 #include "x_desktop.h"
@@ -25,6 +26,10 @@
 using panels::Cells;
 
 namespace {
+
+// How long the winning key is held: long enough for the X server to repeat it
+// a dozen times (its first repeat comes after 660 ms, then 25 a second).
+constexpr int kKeyHeld = 1200;
 
 // How long to wait for the screen to show what an action should bring. Generous:
 // a busy machine is slow to repaint, and a wait that succeeds returns at once.
@@ -98,11 +103,14 @@ private slots:
     void helpBoxesOpenAndCloseWithReturn();
     void winPlayAgainWinAndQuit();
     void keyboardAlonePlaysFromStartToWinToPlayAgain();
+    void f10TakesTheMenuBar();
+    void keyHeldIntoTheWinScreenPressesNothing();
     void fileQuitEndsTheGame();
 
 private:
-    // How the player gives the game its clicks and commands.
-    enum class Input { Mouse, Keyboard };
+    // How the player gives the game its clicks and commands. With KeyHeld, the
+    // keyboard, and the winning Space held down while the X server repeats it.
+    enum class Input { Mouse, Keyboard, KeyHeld };
 
     WindowId mainWindow() { return desktop_->gameWindowOf(game_->processId()); }
     QRect grid();
@@ -318,7 +326,10 @@ void EndToEndTest::clickCell(Input input, int cell)
         desktop_->key("Right");
     for (int at = cursor_ % panels::kSide; at > column; --at)
         desktop_->key("Left");
-    desktop_->key("space");
+    if (input == Input::KeyHeld)
+        desktop_->holdKey("space", kKeyHeld);
+    else
+        desktop_->key("space");
     cursor_ = cell;
 }
 
@@ -375,7 +386,7 @@ WindowId EndToEndTest::solveAndWin(Input input)
                 return waitForWinScreen(1000);
             Cells beforeLast = board.red;
             for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
-                clickCell(input, cells[i]);
+                clickCell(input == Input::KeyHeld ? Input::Keyboard : input, cells[i]);
                 beforeLast ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
             }
             if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience))
@@ -518,6 +529,13 @@ void EndToEndTest::windowShowsTheGridBelowTheMenuBar()
         QCOMPARE(colourName(screen_.pixel(point)), colourName(outline));
     QVERIFY2(screen_.pixel(area.topLeft() + QPoint(px(20), -1)) != outline,
              "the grid does not start under the menu bar");
+    // One pixel wide at 96 dpi, and as much wider as the screen is scaled.
+    const QPoint line = area.topLeft() + QPoint(px(64), px(20));
+    for (int across = -1; across <= px(1); ++across) {
+        const bool inside = across >= 0 && across < px(1);
+        QVERIFY2((screen_.pixel(line + QPoint(across, 0)) == outline) == inside,
+                 qPrintable(QStringLiteral("the line between the panels is not %1 pixels wide").arg(px(1))));
+    }
     saveScreenshot(QStringLiteral("main-window.png"), desktop_->frameRect(main_));
 }
 
@@ -715,6 +733,62 @@ void EndToEndTest::fileQuitEndsTheGame()
     QVERIFY2(game_->waitForFinished(3000), "File > Quit did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
+}
+
+// F10 and Down open File on New Game, whether F10 opens the menu (Qt) or takes
+// the menu bar (Windows); Escape closes the menu and gives the keyboard back to
+// the grid.
+void EndToEndTest::f10TakesTheMenuBar()
+{
+    const QRect client = desktop_->clientRect(main_);
+    const QRect popup(client.left(), grid().top(), px(200), px(80));
+    const auto openFile = [&] {
+        const QImage before = desktop_->grabScreen().copy(popup);
+        desktop_->key("F10");
+        desktop_->key("Down");
+        return waitFor([&] { return desktop_->grabScreen().copy(popup) != before; }, kPatience);
+    };
+    const SeenBoard first = readBoard();
+    QVERIFY2(openFile(), "F10 and Down did not open File");
+    desktop_->key("Return");
+    QVERIFY2(waitFor([&] { return readBoard().isClear() && readBoard().red != first.red; }, kPatience),
+             "F10, Down and Return did not deal a new board");
+
+    QVERIFY2(openFile(), "F10 and Down did not open File again");
+    desktop_->key("Escape");
+    desktop_->key("Escape");
+    QVERIFY2(waitFor([this] { return readBoard().isClear(); }, kPatience), "Escape left the menu over the grid");
+    desktop_->key("Right");
+    QVERIFY2(waitFor([this] { return showsCursorRing(1); }, kPatience),
+             "after Escape, Right did not move the cursor on the grid");
+}
+
+// Space held down on the winning panel, the X server repeating it, presses
+// nothing on the win screen that comes up under it; Space once more presses Play
+// Again. Where a nested compositor takes the keys, it repeats them, not X.
+void EndToEndTest::keyHeldIntoTheWinScreenPressesNothing()
+{
+    if (qEnvironmentVariableIsSet("E2E_SCREEN_DISPLAY"))
+        QSKIP("a nested compositor repeats keys itself");
+    desktop_->key("Tab");
+    QVERIFY2(waitFor([this] { return showsCursorRing(0); }, kPatience), "Tab showed no cursor ring");
+    const WindowId splash = solveAndWin(Input::KeyHeld);
+    QVERIFY2(splash, "no win screen");
+    // The held key's last events have reached the game once a Tab after them has
+    // moved the focus from Play Again to Quit.
+    const QRect client = desktop_->clientRect(splash);
+    const QRect buttons(client.left(), client.top() + px(292), client.width(), px(24));
+    const auto shown = [&] { return desktop_->windowsOf(game_->processId()).size() == 2; };
+    const QImage playAgainFocused = desktop_->grab(buttons);
+    desktop_->key("Tab");
+    waitFor([&] { return !shown() || desktop_->grab(buttons) != playAgainFocused; }, kPatience);
+    QVERIFY2(shown(), "the held Space pressed a win-screen button");
+    desktop_->key("Tab");
+    QVERIFY2(waitFor([&] { return desktop_->grab(buttons) == playAgainFocused; }, kPatience),
+             "Tab did not bring the focus back to Play Again");
+    desktop_->key("space");
+    QVERIFY2(waitFor([&] { return desktop_->windowsOf(game_->processId()).size() == 1; }, kPatience),
+             "Space left the win screen up");
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -315,10 +315,15 @@ void XDesktop::drag(QPoint from, QPoint to)
 // the latest by the time the program opens the menu, and the menu is refused.
 void XDesktop::key(const char* keysymName)
 {
+    holdKey(keysymName, 30);
+}
+
+void XDesktop::holdKey(const char* keysymName, int milliseconds)
+{
     const KeyCode code = XKeysymToKeycode(x_->screen, XStringToKeysym(keysymName));
     XTestFakeKeyEvent(x_->screen, code, True, CurrentTime);
     XFlush(x_->screen);
-    QThread::msleep(30);
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
     XTestFakeKeyEvent(x_->screen, code, False, CurrentTime);
     XFlush(x_->screen);
     settle();

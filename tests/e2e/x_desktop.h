@@ -58,6 +58,8 @@ public:
     void drag(QPoint from, QPoint to);
     // Presses and releases a key named as X names it ("Return", "Down", ...).
     void key(const char* keysymName);
+    // Holds a key down for `milliseconds`, the X server repeating it as it does a finger's.
+    void holdKey(const char* keysymName, int milliseconds);
     // Holds `modifier` down while pressing `key`, as for Alt+F4 ("Alt_L", "F4").
     void chord(const char* modifier, const char* key);
 

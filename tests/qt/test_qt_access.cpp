@@ -11,6 +11,7 @@
 
 #include "platform/qt/convert.h"
 #include "scripted_game.h"
+#include "windows/contrast.h"
 #include "windows/grid_line.h"
 
 using board::Board;
@@ -56,7 +57,7 @@ private slots:
     void gridLinesStandOutInEveryPalette_data();
     void gridLinesStandOutInEveryPalette();
     void panelsAreCheckBoxesInATableInScreenOrder();
-    void altTakesTheMenuBar();
+    void altOrF10TakesTheMenuBar();
     void toggleActionClicksLikeTheMouse();
     void keyboardWinShowsAnAlertWithPlayAgainFocused();
 };
@@ -274,23 +275,33 @@ void QtAccessTest::keyboardWinShowsAnAlertWithPlayAgainFocused()
     QCOMPARE(boardText(game.form1.board()), boardText(kNext));
 }
 
-// Without a mouse, New Game is reached through the menu bar: Alt alone takes it,
-// and Down opens File on New Game.
-void QtAccessTest::altTakesTheMenuBar()
+// Without a mouse, New Game is reached through the menu bar: Alt alone takes it
+// and Down opens File on New Game; F10 opens File at once. Escape closes the menu
+// and then gives the keyboard back to the grid.
+void QtAccessTest::altOrF10TakesTheMenuBar()
 {
-    ScriptedGame game(kMixed);
-    QVERIFY(QTest::qWaitForWindowActive(&game.mainWindow()));
-    QMenuBar* bar = game.mainWindow().menuBar();
-    QTest::keyPress(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(game.mainWindow().windowHandle(), Qt::Key_Alt, Qt::NoModifier);
-    QVERIFY(bar->activeAction());
-    QCOMPARE(bar->activeAction()->text(), QStringLiteral("File"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QMenu* file = bar->activeAction()->menu();
-    QVERIFY(QTest::qWaitForWindowExposed(file));
-    QCOMPARE(file->activeAction()->text(), QStringLiteral("New Game"));
-    QTest::keyClick(file, Qt::Key_Escape);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_F10}) {
+        const bool alt = key == Qt::Key_Alt;
+        ScriptedGame game(kMixed);
+        QVERIFY(QTest::qWaitForWindowActive(&game.mainWindow()));
+        QMenuBar* bar = game.mainWindow().menuBar();
+        QTest::keyPress(game.mainWindow().windowHandle(), key, alt ? Qt::AltModifier : Qt::NoModifier);
+        QTest::keyRelease(game.mainWindow().windowHandle(), key, Qt::NoModifier);
+        QVERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction()->text(), QStringLiteral("File"));
+        QMenu* file = bar->activeAction()->menu();
+        QCOMPARE(file->isVisible(), !alt);
+        // Keys go to the open menu, else to the menu bar.
+        QTest::keyClick(alt ? QApplication::focusWidget() : file, Qt::Key_Down);
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QVERIFY(file->activeAction());
+        QCOMPARE(file->activeAction()->text(), QStringLiteral("New Game"));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!bar->activeAction());
+        QCOMPARE(QApplication::focusWidget(), game.panel(game.form1.cursor().panel()));
+    }
 }
 
 QTEST_MAIN(QtAccessTest)

@@ -1,5 +1,6 @@
 // Winning on the Qt back end, offscreen: the poll, the win screen, Play Again and Quit.
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "scripted_game.h"
@@ -18,6 +19,15 @@ QWidget* win(ScriptedGame& game)
     return game.splash();
 }
 
+// A key event as X11 brings it, with the key's code and the server's time.
+void sendKey(QWidget* to, QEvent::Type type, Qt::Key key, quint64 time)
+{
+    constexpr quint32 kScanCode = 65;
+    QKeyEvent event(type, key, Qt::NoModifier, kScanCode, 0, 0);
+    event.setTimestamp(time);
+    QApplication::sendEvent(to, &event);
+}
+
 }  // namespace
 
 class QtWinTest : public QObject {
@@ -28,6 +38,7 @@ private slots:
 
     void winScreenShowsPictureWordsAndButtons();
     void unsolvedBoardStopsThePoll();
+    void keyHeldOnABusyMachinePressesNoButton();
 };
 
 void QtWinTest::winScreenShowsPictureWordsAndButtons()
@@ -78,6 +89,32 @@ void QtWinTest::unsolvedBoardStopsThePoll()
     clickGridAt(game.mainWindow(), game.panel(13)->geometry().center());
     QVERIFY2(timer->isActive(), "a click must be polled");
     QTRY_VERIFY(!timer->isActive());
+}
+
+// On a busy machine Qt reads a held key's repeat as a release and a fresh press,
+// unmarked, when the press had not yet arrived as it read the release. The two
+// share the server's time; the win screen, up while Space is held, takes them for
+// what they are, and the key's true release presses nothing either.
+void QtWinTest::keyHeldOnABusyMachinePressesNoButton()
+{
+    ScriptedGame game(kOneClickFromRed);
+    QWidget* splash = win(game);
+    QVERIFY(splash);
+    auto* playAgain = splash->findChild<QPushButton*>("Command1");
+    QTRY_COMPARE(QApplication::focusWidget(), playAgain);
+    quint64 time = 5000;
+    for (int repeat = 0; repeat < 3; ++repeat, time += 33) {
+        sendKey(playAgain, QEvent::KeyRelease, Qt::Key_Space, time);
+        sendKey(playAgain, QEvent::KeyPress, Qt::Key_Space, time);
+        QVERIFY2(!playAgain->isDown(), "a repeat shows Play Again pressed");
+    }
+    sendKey(playAgain, QEvent::KeyRelease, Qt::Key_Space, time + 40);
+    QCoreApplication::processEvents();
+    QVERIFY2(game.winScreenShown(), "the held key pressed Play Again");
+    // A press of its own after that still presses the button.
+    sendKey(playAgain, QEvent::KeyPress, Qt::Key_Space, time + 200);
+    sendKey(playAgain, QEvent::KeyRelease, Qt::Key_Space, time + 280);
+    QTRY_VERIFY(!game.winScreenShown());
 }
 
 QTEST_MAIN(QtWinTest)

@@ -10,6 +10,7 @@
 #include "board_text.h"
 #include "fake_runtime.h"
 #include "windows/button_keys.h"
+#include "windows/contrast.h"
 #include "windows/form1.h"
 #include "windows/form1_menus.h"
 #include "windows/frm_splash.h"
@@ -270,6 +271,7 @@ TEST_F(Form1Test, PanelLookFollowsBoardCursorAndFocus)
     EXPECT_EQ(red.fill, windows::kRed);
     EXPECT_TRUE(red.checked);
     EXPECT_EQ(red.outline, (windows::Rgb{20, 20, 20}));
+    EXPECT_EQ(red.outlineWidthTwips, 15) << "one pixel at 96 dpi, as wide as the panels overlap";
     EXPECT_EQ(red.name, "Row 1, column 1");
     EXPECT_TRUE(red.focused) << "the cursor starts on the top left panel";
     EXPECT_FALSE(red.ringShown) << "no ring before the first key";
