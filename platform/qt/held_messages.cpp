@@ -46,14 +46,29 @@ QString causeOf(const QString& fatal)
     return fromLoader != heldMessages.end() ? fromLoader->text : fatal;
 }
 
+// Whether Qt's plugin loader found no Wayland platform to try.
+bool waylandPluginMissing()
+{
+    return std::ranges::any_of(heldMessages, [](const HeldMessage& message) {
+        return message.category == QLatin1String("qt.qpa.plugin") &&
+               message.text.contains(QLatin1String("\"wayland\""));
+    });
+}
+
 // Qt reads where the display is from the environment or from its own options
 // (-display, -platform); it says only that it could not connect, so where nothing
-// named a display, the game says that instead.
+// named a display, the game says that instead. Where Qt would have shown the game
+// through Wayland had its plugin been installed, the game names the package.
 [[noreturn]] void failToOpenDisplay(const QString& fatal)
 {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
         fail("no display found: set DISPLAY or WAYLAND_DISPLAY to run the game");
-    fail("cannot open the display: " + causeOf(fatal).toStdString());
+    const std::string cause = causeOf(fatal).toStdString();
+    if (waylandPluginMissing())
+        fail("cannot open the display: Qt's Wayland platform is not installed (Debian's package qt6-wayland brings "
+             "it), and " +
+             cause);
+    fail("cannot open the display: " + cause);
 }
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)

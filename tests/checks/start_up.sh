@@ -141,6 +141,10 @@ check "a Wayland desktop without Qt's Wayland plugin plays through X11, saying s
     env XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway WAYLAND_DISPLAY=wayland-panelflip-none \
     "$scratch/no-wayland/panelflip"
 check "that copy on an X11 desktop plays without a word" plays "$scratch/no-wayland/panelflip"
+check "without X11 either, it names the package" answers --line 1 \
+    "panelflip: cannot open the display: Qt's Wayland platform is not installed (Debian's package qt6-wayland brings it)" \
+    env -u DISPLAY XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway WAYLAND_DISPLAY=wayland-panelflip-none \
+    "$scratch/no-wayland/panelflip"
 
 DISPLAY="$DISPLAY.2" check "a 15-bit screen plays" plays "$game"
 check "an 8-bit screen is refused" answers --line 1 \
