@@ -92,6 +92,12 @@ EMSCRIPTEN_KEEPALIVE int pfReadableOn(int ground, int words)
     return platform::web::packed(windows::readableOn(platform::web::unpacked(ground), platform::web::unpacked(words)));
 }
 
+// The page's words changed size, and with them the resolution that holds them.
+EMSCRIPTEN_KEEPALIVE void pfResolutionChanged(int dpi)
+{
+    WebRuntime::onPage().relayOut(dpi);
+}
+
 // Every panel painted again: when the window first shows, when the grid gains or
 // loses the keyboard (the cursor's ring follows), and when the device pixel ratio changes.
 EMSCRIPTEN_KEEPALIVE void pfRepaintPanels()

@@ -181,39 +181,46 @@ async function assertCentred(tab, window) {
 }
 
 // Where the words of each element `selector` finds lie against the elements that
-// must hold them (the element itself, or the nearest holder around it), and how
-// many lines they take against the lines written (a message box's text breaks
-// its own), as the engine lays out its text. A line's box reaches over the
-// font's whole ascent and descent, well beyond its letters: the letters are
-// judged by the em square centred in it, at the font's size as shown, which is
-// no less than the player's smallest (`least`), whatever the style says.
+// must hold them (the element itself, or the nearest holder around it), line by
+// written line (a message box's text breaks its own), as the engine lays out its
+// text. A text's box reaches over the font's whole ascent and descent, well
+// beyond its letters: the letters are judged by the em square centred in it, at
+// the font's size as shown, which is no less than the player's smallest
+// (`least`), whatever the style says.
 const wordsAndHolders = (tab, selector, holders, least) => tab.run(([selector, holders, least]) => {
     const boxOf = ({left, top, right, bottom}) => ({left, top, right, bottom});
-    return [...document.querySelectorAll(selector)].map((element) => {
-        const range = document.createRange();
-        range.selectNodeContents(element);
+    return [...document.querySelectorAll(selector)].flatMap((element) => {
         const em = Math.max(parseFloat(getComputedStyle(element).fontSize), least);
-        const lines = [...range.getClientRects()].map(({left, right, top, bottom}) => {
-            const middle = (top + bottom) / 2;
-            return {left, right, top: middle - em / 2, bottom: middle + em / 2};
-        });
         const held = holders.map((holder) => [holder, boxOf(element.closest(holder).getBoundingClientRect())]);
-        return {words: element.textContent, written: element.querySelectorAll('br').length + 1, lines, held};
+        const texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+        const written = [];
+        while (texts.nextNode())
+            if (texts.currentNode.data !== '')
+                written.push(texts.currentNode);
+        return written.map((text) => {
+            const range = document.createRange();
+            range.selectNodeContents(text);
+            const lines = [...range.getClientRects()].map(({left, right, top, bottom}) => {
+                const middle = (top + bottom) / 2;
+                return {left, right, top: middle - em / 2, bottom: middle + em / 2};
+            });
+            return {words: text.data, lines, held};
+        });
     });
 }, [selector, holders, least]);
 
 // What of each check ([selector, ...holders]) is not held: a word beyond a
-// holder, on more lines than written, or no element found.
+// holder, a written line wrapped, or no element found.
 async function unheldWords(tab, least, checks) {
     const faults = [];
     for (const [selector, ...holders] of checks) {
         const found = await wordsAndHolders(tab, selector, holders, least);
         if (found.length === 0)
             faults.push(`no ${selector}`);
-        for (const {words, written, lines, held} of found) {
+        for (const {words, lines, held} of found) {
             const tops = new Set(lines.map((line) => Math.round(line.top))).size;
-            if (tops !== written)
-                faults.push(`"${words}" takes ${tops} lines, not ${written}`);
+            if (tops !== 1)
+                faults.push(`"${words}" takes ${tops} lines, not one`);
             for (const line of lines)
                 for (const [holder, box] of held)
                     if (!(line.left >= box.left - 0.5 && line.right <= box.right + 0.5 && line.top >= box.top - 0.5 &&

@@ -1,0 +1,110 @@
+// The resolution the page's windows are laid out at (page.h's pfDotsPerInch):
+// the least, never below the designed 96 dots per inch, at which every word of
+// each window lies whole in its control on one line, measured from the words as
+// the browser lays them out under the player's own settings (a smallest font, a
+// text zoom, a style that spaces or enlarges text). The words keep their size at
+// any resolution, so the controls grow around them. As the words change size the
+// page is laid out again, at once and in place (pfResolutionChanged).
+
+mergeInto(LibraryManager.library, {
+    $Resolution__deps: ['$PF', '$Layout'],
+    $Resolution: {
+        dpi: 96,
+        // The words' sizes when last measured: an observation of the same sizes changes nothing.
+        sizes: '',
+        observer: null,
+
+        // Every length of the windows follows shell.html's --dpi.
+        apply: function (dpi) {
+            Resolution.dpi = dpi;
+            document.documentElement.style.setProperty('--dpi', dpi);
+        },
+        // How many times larger than now the windows must be for the word that fits
+        // worst: its width against its control's, less borders and padding, and its
+        // line against the control's height, where the words are centred.
+        shortfall: function (words) {
+            var worst = 0;
+            words.forEach(function (word) {
+                var holder = word.parentNode, style = getComputedStyle(holder);
+                var room = holder.getBoundingClientRect(), size = word.getBoundingClientRect();
+                var sides = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
+                var inset = sides.reduce(function (sum, side) { return sum + parseFloat(style[side]); }, 0);
+                if (room.height > 0)
+                    worst = Math.max(worst, size.width / (room.width - inset * Layout.scale), size.height / room.height);
+            });
+            return worst;
+        },
+        // Calls `measure(words)` with every window laid out, a hidden one unseen for the while.
+        withWords: function (measure) {
+            var splash = document.querySelector('.splash'), hidden = splash.hidden;
+            splash.hidden = false;
+            splash.classList.add('unshown');
+            try {
+                return measure(document.querySelectorAll('.words'));
+            } finally {
+                splash.hidden = hidden;
+                splash.classList.remove('unshown');
+            }
+        },
+        // Lays the page out at the least resolution that holds its words, and returns
+        // it. The first guess scales the present one by the worst word's shortfall;
+        // borders of whole pixels keep the controls from growing quite in proportion,
+        // so where a word is still short the guess grows a few times more, and stops.
+        measure: function () {
+            return Resolution.withWords(function (words) {
+                var dpi = Math.max(96, Math.ceil(Resolution.dpi * Resolution.shortfall(words)));
+                Resolution.apply(dpi);
+                for (var tries = 0; tries < 8; ++tries) {
+                    var worst = Resolution.shortfall(words);
+                    if (worst <= 1)
+                        break;
+                    Resolution.apply(Math.max(Resolution.dpi + 1, Math.ceil(Resolution.dpi * worst)));
+                }
+                Resolution.sizes = Resolution.sizesOf(words);
+                return Resolution.dpi;
+            });
+        },
+        sizesOf: function (words) {
+            return Array.prototype.map.call(words, function (word) {
+                var size = word.getBoundingClientRect();
+                return size.width / Layout.scale + 'x' + size.height / Layout.scale;
+            }).join();
+        },
+        // Measures again whenever a word changes size, and tells the game where that
+        // changes the resolution. The controls growing leaves the words as they
+        // were, so that a new layout brings no new observation.
+        follow: function () {
+            if (Resolution.observer)
+                Resolution.observer.disconnect();
+            var observer = Resolution.observer = new ResizeObserver(function () {
+                if (PF.ended || Resolution.withWords(Resolution.sizesOf) === Resolution.sizes)
+                    return;
+                var was = Resolution.dpi;
+                if (Resolution.measure() !== was)
+                    _pfResolutionChanged(Resolution.dpi);
+            });
+            document.querySelectorAll('.words').forEach(function (word) {
+                observer.observe(word);
+            });
+        },
+    },
+
+    pfDotsPerInch__deps: ['$Resolution'],
+    pfDotsPerInch: function () {
+        return Resolution.measure();
+    },
+
+    // The page at the game's new resolution: the grid's canvas at its new size, the
+    // window placed again with the win screen over it, and the win picture drawn
+    // again at its new size. The game then paints the panels.
+    pfRelaidOut__deps: ['$PF', '$Layout', '$WinScreen'],
+    pfRelaidOut: function (clientWidth, clientHeight, pictureWidth, pictureHeight) {
+        PF.clientSize = [clientWidth, clientHeight];
+        WinScreen.pictureSize = [pictureWidth, pictureHeight];
+        Layout.fit();
+        if (WinScreen.up())
+            WinScreen.cover();
+        else
+            WinScreen.preparePicture();
+    },
+});
