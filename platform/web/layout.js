@@ -115,7 +115,7 @@ mergeInto(LibraryManager.library, {
             };
             var moved = [sharp(left, 0) - PF.window.offsetLeft, sharp(top, 1) - PF.window.offsetTop];
             [PF.window, PF.splash].forEach(function (shown) {
-                if (!shown)
+                if (!shown || !shown.isConnected)
                     return;
                 shown.style.left = shown.offsetLeft + moved[0] + 'px';
                 shown.style.top = shown.offsetTop + moved[1] + 'px';

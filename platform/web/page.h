@@ -51,8 +51,10 @@ void pfStopTimer();
 // the page's device pixel ratio while the page is idle (pfDrawSplashPicture), so
 // that a win shows it at once.
 void pfPrepareSplashPicture(int width, int height);
-// win_screen.js: the win screen hidden again; the main window takes input again.
-void pfHideSplash();
+// win_screen.js: the win screen on the page, hidden, as the game loads it; and
+// off it again as it unloads it, the main window taking input again.
+void pfLoadSplash();
+void pfUnloadSplash();
 
 // page.js: the outer rectangle, title bar included, on the page: left, top, width, height.
 void pfFrame(const char* window, int* place);

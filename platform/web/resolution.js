@@ -34,9 +34,14 @@ mergeInto(LibraryManager.library, {
             });
             return worst;
         },
-        // Calls `measure(words)` with every window laid out, a hidden one unseen for the while.
+        // Calls `measure(words)` with every window laid out, one hidden or not loaded
+        // unseen for the while: the win screen is in the page's markup until the
+        // game starts, and kept aside until a win loads it (WinScreen.find).
         withWords: function (measure) {
-            var splash = document.querySelector('.splash'), hidden = splash.hidden;
+            var splash = PF.splash || document.querySelector('.splash'), hidden = splash.hidden;
+            var loaded = splash.isConnected;
+            if (!loaded)
+                document.querySelector('.stage').appendChild(splash);
             splash.hidden = false;
             splash.classList.add('unshown');
             try {
@@ -44,6 +49,8 @@ mergeInto(LibraryManager.library, {
             } finally {
                 splash.hidden = hidden;
                 splash.classList.remove('unshown');
+                if (!loaded)
+                    splash.remove();
             }
         },
         // Lays the page out at the least resolution that holds its words, and returns
@@ -72,19 +79,38 @@ mergeInto(LibraryManager.library, {
         },
         // Measures again whenever a word changes size, and tells the game where that
         // changes the resolution. The controls growing leaves the words as they
-        // were, so that a new layout brings no new observation.
+        // were, so that a new layout brings no new observation. Watched from just
+        // after the first frame, so that it costs the first paint nothing: the
+        // observer's first look compares the words with their sizes at the start.
         follow: function () {
             if (Resolution.observer)
                 Resolution.observer.disconnect();
-            var observer = Resolution.observer = new ResizeObserver(function () {
-                if (PF.ended || Resolution.withWords(Resolution.sizesOf) === Resolution.sizes)
+            // Each word's size as last seen; a hidden word's, none. A window shown or
+            // hidden again shows its words at the sizes seen before, and is no change.
+            var seen = new Map();
+            var observer = Resolution.observer = new ResizeObserver(function (entries) {
+                var changed = false;
+                entries.forEach(function (entry) {
+                    var size = entry.contentRect.width + 'x' + entry.contentRect.height;
+                    if (entry.contentRect.width > 0 && seen.get(entry.target) !== size) {
+                        seen.set(entry.target, size);
+                        changed = true;
+                    }
+                });
+                if (!changed || PF.ended || Resolution.withWords(Resolution.sizesOf) === Resolution.sizes)
                     return;
                 var was = Resolution.dpi;
                 if (Resolution.measure() !== was)
                     _pfResolutionChanged(Resolution.dpi);
             });
-            document.querySelectorAll('.words').forEach(function (word) {
-                observer.observe(word);
+            requestAnimationFrame(function () {
+                setTimeout(function () {
+                    Resolution.withWords(function (words) {
+                        words.forEach(function (word) {
+                            observer.observe(word);
+                        });
+                    });
+                });
             });
         },
     },

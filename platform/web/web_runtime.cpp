@@ -93,15 +93,16 @@ void WebRuntime::stopTimer()
     pfStopTimer();
 }
 
-// The win screen is in the page's markup from the start, hidden: loading it
-// asks nothing of the page, and unloading it hides it again.
+// The win screen is built with the page, from its markup: the game's loading
+// and unloading put it on the page and take it off.
 void WebRuntime::createSplash()
 {
+    pfLoadSplash();
 }
 
 void WebRuntime::destroySplash()
 {
-    pfHideSplash();
+    pfUnloadSplash();
 }
 
 TwipsRect WebRuntime::windowFrame(Form form)

@@ -1,7 +1,8 @@
-// The win screen (page.h): found hidden in the page's markup, shown over the main
-// window at a win and hidden again at Play Again. It owns the rule that what it
-// covers takes no input while it shows. Its picture is drawn ahead, while the
-// page is idle, so that a win shows it at once.
+// The win screen (page.h): found hidden in the page's markup and kept off the
+// page until the game loads it, then shown over the main window at a win, and
+// hidden and taken off again at Play Again. It owns the rule that what it covers
+// takes no input while it shows. Its picture is drawn ahead, while the page is
+// idle, so that a win shows it at once.
 
 mergeInto(LibraryManager.library, {
     $WinScreen__deps: ['$PF', '$Layout'],
@@ -12,6 +13,7 @@ mergeInto(LibraryManager.library, {
 
         find: function () {
             PF.splash = document.querySelector('.splash');
+            PF.splash.remove();
             PF.splash.addEventListener('keydown', function (event) {
                 // Escape closes nothing here; the buttons' own keys are keysByRule's.
                 if (event.key === 'Escape')
@@ -38,7 +40,7 @@ mergeInto(LibraryManager.library, {
             });
         },
         up: function () {
-            return !PF.splash.hidden;
+            return PF.splash.isConnected && !PF.splash.hidden;
         },
         // Shows or hides the win screen. While it shows, the main window it covers
         // takes no input, the keyboard's or the pointer's, and the keyboard is on
@@ -128,9 +130,15 @@ mergeInto(LibraryManager.library, {
             PF.window.hidden = false;
     },
 
-    pfHideSplash__deps: ['$WinScreen'],
-    pfHideSplash: function () {
+    pfLoadSplash__deps: ['$PF'],
+    pfLoadSplash: function () {
+        PF.stage.appendChild(PF.splash);
+    },
+
+    pfUnloadSplash__deps: ['$PF', '$WinScreen'],
+    pfUnloadSplash: function () {
         WinScreen.show(false);
+        PF.splash.remove();
     },
 
     pfSetFocus__deps: ['$PF', '$WinScreen'],

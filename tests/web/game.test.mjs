@@ -514,12 +514,15 @@ test(`with the player's smallest font at 24 pixels in ${engine} each word sits i
 // extension or a bookmarklet applies one: rules marked !important over the
 // page's own, in a sheet of their own (which the page's security policy, being
 // about markup, leaves alone). Applied again, the new rules replace the old.
-const playerStyle = (tab, rules) => tab.run((rules) => {
+// Done once the page has shown two frames with it: whatever the page does as its
+// words change size, it does in the first.
+const playerStyle = (tab, rules) => tab.run(async (rules) => {
     if (!window.playerSheet) {
         window.playerSheet = new CSSStyleSheet();
         document.adoptedStyleSheets = [...document.adoptedStyleSheets, window.playerSheet];
     }
     window.playerSheet.replaceSync(rules);
+    await new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown)));
 }, rules);
 
 // WCAG 2.2's text spacing (success criterion 1.4.12), as its usual bookmarklet applies it.
