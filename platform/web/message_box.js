@@ -1,9 +1,15 @@
 // The game's message boxes (page.h's pfMessageBox): a modal dialog element over
-// the main window, whose words size it. It stays centred over the window as
-// either changes size.
+// the main window, whose words size it. It stays centred over the window as the
+// page or the words change size.
 
 mergeInto(LibraryManager.library, {
-    pfMessageBox__deps: ['$PF', '$Layout', '$WinScreen'],
+    $MessageBox: {
+        // Centres the open box again, if one is open: the page's words have changed
+        // size, and with them the box, the window or both (resolution.js).
+        centre: function () {},
+    },
+
+    pfMessageBox__deps: ['$PF', '$Layout', '$WinScreen', '$MessageBox'],
     pfMessageBox: function (text, title) {
         var box = PF.element('dialog', 'box', document.body);
         var heading = UTF8ToString(title);
@@ -38,12 +44,11 @@ mergeInto(LibraryManager.library, {
             box.style.left = at(over.left, over.width, box.offsetWidth, view[0]);
             box.style.top = at(over.top, over.height, box.offsetHeight, view[1]);
         };
-        var resized = new ResizeObserver(centre);
         // The keyboard goes back to the window on top: the win screen, where a win
         // came while the box showed, or else the grid.
         box.addEventListener('close', function () {
             window.removeEventListener('resize', centre);
-            resized.disconnect();
+            MessageBox.centre = function () {};
             box.remove();
             if (PF.ended)
                 return;
@@ -55,8 +60,7 @@ mergeInto(LibraryManager.library, {
         box.showModal();
         centre();
         window.addEventListener('resize', centre);
-        resized.observe(box);
-        resized.observe(PF.window);
+        MessageBox.centre = centre;
         ok.focus();
     },
 });

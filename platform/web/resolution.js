@@ -7,7 +7,7 @@
 // page is laid out again, at once and in place (pfResolutionChanged).
 
 mergeInto(LibraryManager.library, {
-    $Resolution__deps: ['$PF', '$Layout'],
+    $Resolution__deps: ['$PF', '$Layout', '$MessageBox'],
     $Resolution: {
         dpi: 96,
         // The words' sizes when last measured: an observation of the same sizes changes nothing.
@@ -38,12 +38,12 @@ mergeInto(LibraryManager.library, {
         // unseen for the while: the win screen is in the page's markup until the
         // game starts, and kept aside until a win loads it (WinScreen.find).
         withWords: function (measure) {
-            var splash = PF.splash || document.querySelector('.splash'), hidden = splash.hidden;
-            var loaded = splash.isConnected;
+            var splash = PF.splash || document.querySelector('.splash');
+            var hidden = splash.hidden, loaded = splash.isConnected;
             if (!loaded)
                 document.querySelector('.stage').appendChild(splash);
             splash.hidden = false;
-            splash.classList.add('unshown');
+            splash.classList.toggle('unshown', hidden || !loaded);
             try {
                 return measure(document.querySelectorAll('.words'));
             } finally {
@@ -102,6 +102,8 @@ mergeInto(LibraryManager.library, {
                 var was = Resolution.dpi;
                 if (Resolution.measure() !== was)
                     _pfResolutionChanged(Resolution.dpi);
+                else
+                    MessageBox.centre();
             });
             requestAnimationFrame(function () {
                 setTimeout(function () {
@@ -121,13 +123,15 @@ mergeInto(LibraryManager.library, {
     },
 
     // The page at the game's new resolution: the grid's canvas at its new size, the
-    // window placed again with the win screen over it, and the win picture drawn
-    // again at its new size. The game then paints the panels.
-    pfRelaidOut__deps: ['$PF', '$Layout', '$WinScreen'],
+    // window placed again with the win screen over it and an open box centred on
+    // it, and the win picture drawn again at its new size. The game then paints the
+    // panels.
+    pfRelaidOut__deps: ['$PF', '$Layout', '$WinScreen', '$MessageBox'],
     pfRelaidOut: function (clientWidth, clientHeight, pictureWidth, pictureHeight) {
         PF.clientSize = [clientWidth, clientHeight];
         WinScreen.pictureSize = [pictureWidth, pictureHeight];
         Layout.fit();
+        MessageBox.centre();
         if (WinScreen.up())
             WinScreen.cover();
         else
