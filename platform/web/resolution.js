@@ -21,12 +21,17 @@ mergeInto(LibraryManager.library, {
         },
         // How many times larger than now the windows must be for the word that fits
         // worst: its width against its control's, less borders and padding, and its
-        // line against the control's height, where the words are centred.
+        // line against the control's height, where the words are centred. A line is
+        // as tall as its line height or its letters' whole ascent and descent,
+        // whichever is taller.
         shortfall: function (words) {
-            var worst = 0;
+            var worst = 0, letters = document.createRange();
             words.forEach(function (word) {
                 var holder = word.parentNode, style = getComputedStyle(holder);
-                var room = holder.getBoundingClientRect(), size = word.getBoundingClientRect();
+                letters.selectNodeContents(word);
+                var room = holder.getBoundingClientRect(), line = word.getBoundingClientRect();
+                var glyphs = letters.getBoundingClientRect();
+                var size = {width: Math.max(line.width, glyphs.width), height: Math.max(line.height, glyphs.height)};
                 var sides = ['borderLeftWidth', 'borderRightWidth', 'paddingLeft', 'paddingRight'];
                 var inset = sides.reduce(function (sum, side) { return sum + parseFloat(style[side]); }, 0);
                 if (room.height > 0)

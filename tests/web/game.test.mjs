@@ -183,14 +183,11 @@ async function assertCentred(tab, window) {
 // Where the words of each element `selector` finds lie against the elements that
 // must hold them (the element itself, or the nearest holder around it), line by
 // written line (a message box's text breaks its own), as the engine lays out its
-// text. A text's box reaches over the font's whole ascent and descent, well
-// beyond its letters: the letters are judged by the em square centred in it, at
-// the font's size as shown, which is no less than the player's smallest
-// (`least`), whatever the style says.
-const wordsAndHolders = (tab, selector, holders, least) => tab.run(([selector, holders, least]) => {
+// text: each line's box, which reaches over the font's whole ascent and descent,
+// so that every letter lies within it.
+const wordsAndHolders = (tab, selector, holders) => tab.run(([selector, holders]) => {
     const boxOf = ({left, top, right, bottom}) => ({left, top, right, bottom});
     return [...document.querySelectorAll(selector)].flatMap((element) => {
-        const em = Math.max(parseFloat(getComputedStyle(element).fontSize), least);
         const held = holders.map((holder) => [holder, boxOf(element.closest(holder).getBoundingClientRect())]);
         const texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
         const written = [];
@@ -200,21 +197,17 @@ const wordsAndHolders = (tab, selector, holders, least) => tab.run(([selector, h
         return written.map((text) => {
             const range = document.createRange();
             range.selectNodeContents(text);
-            const lines = [...range.getClientRects()].map(({left, right, top, bottom}) => {
-                const middle = (top + bottom) / 2;
-                return {left, right, top: middle - em / 2, bottom: middle + em / 2};
-            });
-            return {words: text.data, lines, held};
+            return {words: text.data, lines: [...range.getClientRects()].map(boxOf), held};
         });
     });
-}, [selector, holders, least]);
+}, [selector, holders]);
 
 // What of each check ([selector, ...holders]) is not held: a word beyond a
 // holder, a written line wrapped, or no element found.
-async function unheldWords(tab, least, checks) {
+async function unheldWords(tab, checks) {
     const faults = [];
     for (const [selector, ...holders] of checks) {
-        const found = await wordsAndHolders(tab, selector, holders, least);
+        const found = await wordsAndHolders(tab, selector, holders);
         if (found.length === 0)
             faults.push(`no ${selector}`);
         for (const {words, lines, held} of found) {
@@ -232,13 +225,12 @@ async function unheldWords(tab, least, checks) {
 }
 
 // Each word of each check's selector comes to sit within its holders, on its
-// written lines, with the player's smallest font at `least` pixels (half a pixel
-// is the engines' rounding): the page lays itself out again as words change
-// size, so it is given until the words hold.
-async function assertWordsHeld(tab, least, ...checks) {
+// written lines (half a pixel is the engines' rounding): the page lays itself
+// out again as words change size, so it is given until the words hold.
+async function assertWordsHeld(tab, ...checks) {
     let faults = [];
     try {
-        await waitFor(async () => (faults = await unheldWords(tab, least, checks)).length === 0, 'words not held');
+        await waitFor(async () => (faults = await unheldWords(tab, checks)).length === 0, 'words not held');
     } catch {
         assert.deepEqual(faults, [], 'words outside their controls');
     }
@@ -496,14 +488,14 @@ test(`with the player's smallest font at 24 pixels in ${engine} each word sits i
         assert.deepEqual(covered((await look(tab)).screen), window, 'the window is not where the page has it');
         const grid = await boxOf(tab, '.grid');
         assert.ok(Object.values(grid).every(Number.isInteger), `the grid lies between pixels: ${JSON.stringify(grid)}`);
-        await assertWordsHeld(tab, least, ...mainWindowWords);
+        await assertWordsHeld(tab, ...mainWindowWords);
         await clickOn(tab, '.menu-caption', 'File');
-        await assertWordsHeld(tab, least, ...openMenuWords);
+        await assertWordsHeld(tab, ...openMenuWords);
         await clickOn(tab, '.menu-item', 'New Game');
 
         await solveAndWin(tab, (cell) => clickPanel(tab, cell));
         await checkWinScreen(tab, window);
-        await assertWordsHeld(tab, least, ...winScreenWords);
+        await assertWordsHeld(tab, ...winScreenWords);
         await tab.close();
     } finally {
         await large.close();
@@ -539,20 +531,20 @@ test(`with WCAG's text spacing applied after load in ${engine} each word sits in
     const tab = await browser.open(pathToFileURL(gameFile).href);
     await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
     await playerStyle(tab, textSpacing);
-    await assertWordsHeld(tab, 0, ...mainWindowWords);
+    await assertWordsHeld(tab, ...mainWindowWords);
     await clickOn(tab, '.menu-caption', 'File');
-    await assertWordsHeld(tab, 0, ...openMenuWords);
+    await assertWordsHeld(tab, ...openMenuWords);
     await tab.press('Escape');
     await clickOn(tab, '.menu-caption', 'Help');
     await clickOn(tab, '.menu-item', 'Instructions');
     await waitFor(() => shows(tab, 'dialog'), 'no Instructions box');
-    await assertWordsHeld(tab, 0, ...boxWords);
+    await assertWordsHeld(tab, ...boxWords);
     await clickOn(tab, 'dialog .ok');
     await waitFor(async () => !(await shows(tab, 'dialog')), 'OK did not close the box');
 
     await solveAndWin(tab, (cell) => clickPanel(tab, cell));
     await checkWinScreen(tab, await boxOf(tab, '#Form1'));
-    await assertWordsHeld(tab, 0, ...winScreenWords);
+    await assertWordsHeld(tab, ...winScreenWords);
     assert.deepEqual(await tab.errors(), [], 'the console had errors');
     await tab.close();
 });
@@ -572,7 +564,7 @@ test(`with the text made larger in the middle of a game in ${engine} the page ke
         const board = (await look(tab)).red;
 
         await playerStyle(tab, largerText(16));
-        await assertWordsHeld(tab, 0, ...mainWindowWords);
+        await assertWordsHeld(tab, ...mainWindowWords);
         assert.equal((await look(tab)).red, board, 'the board changed as the text grew');
         assert.ok(await gridHasKeyboard(tab), 'the grid lost the keyboard as the text grew');
         assert.equal(await cursorCell(tab), 13, 'the cursor moved as the text grew');
@@ -581,14 +573,14 @@ test(`with the text made larger in the middle of a game in ${engine} the page ke
 
         await clickOn(tab, '.menu-caption', 'File');
         await playerStyle(tab, largerText(20));
-        await assertWordsHeld(tab, 0, ...mainWindowWords, ...openMenuWords);
+        await assertWordsHeld(tab, ...mainWindowWords, ...openMenuWords);
         await tab.press('Escape');
 
         await clickOn(tab, '.menu-caption', 'Help');
         await clickOn(tab, '.menu-item', 'About');
         await waitFor(() => shows(tab, 'dialog'), 'no About box');
         await playerStyle(tab, largerText(22));
-        await assertWordsHeld(tab, 0, ...mainWindowWords, ...boxWords);
+        await assertWordsHeld(tab, ...mainWindowWords, ...boxWords);
         await clickOn(tab, 'dialog .ok');
         await waitFor(async () => !(await shows(tab, 'dialog')), 'OK did not close the box');
         assert.equal((await look(tab)).red, board, 'the board changed while the box was open');
@@ -596,7 +588,7 @@ test(`with the text made larger in the middle of a game in ${engine} the page ke
         await solveAndWin(tab, (cell) => clickPanel(tab, cell));
         await checkWinScreen(tab, await boxOf(tab, '#Form1'));
         await playerStyle(tab, largerText(24));
-        await assertWordsHeld(tab, 0, ...winScreenWords);
+        await assertWordsHeld(tab, ...winScreenWords);
         await checkWinScreen(tab, await boxOf(tab, '#Form1'));
         assert.equal(await focusedText(tab), 'Play Again', 'the win screen lost the keyboard as the text grew');
         assert.deepEqual(await tab.errors(), [], 'the console had errors');
