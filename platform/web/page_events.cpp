@@ -1,4 +1,4 @@
-// The page's events, which page.js sends here, to the game on the page.
+// The page's events, which its script parts send here (page.h names the seam), to the game on the page.
 
 #include <emscripten/emscripten.h>
 
