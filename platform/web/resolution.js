@@ -62,15 +62,16 @@ mergeInto(LibraryManager.library, {
         // it. The first guess scales the present one by the worst word's shortfall;
         // borders of whole pixels keep the controls from growing quite in proportion,
         // so where a word is still short the guess grows a few times more, and stops.
+        // Where the present resolution is the guess, as at most starts, the page is
+        // laid out only once.
         measure: function () {
             return Resolution.withWords(function (words) {
                 var dpi = Math.max(96, Math.ceil(Resolution.dpi * Resolution.shortfall(words)));
-                Resolution.apply(dpi);
-                for (var tries = 0; tries < 8; ++tries) {
+                for (var tries = 0; dpi !== Resolution.dpi && tries < 8; ++tries) {
+                    Resolution.apply(dpi);
                     var worst = Resolution.shortfall(words);
-                    if (worst <= 1)
-                        break;
-                    Resolution.apply(Math.max(Resolution.dpi + 1, Math.ceil(Resolution.dpi * worst)));
+                    if (worst > 1)
+                        dpi = Math.max(dpi + 1, Math.ceil(dpi * worst));
                 }
                 Resolution.sizes = Resolution.sizesOf(words);
                 return Resolution.dpi;
