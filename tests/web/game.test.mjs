@@ -294,7 +294,8 @@ async function playWholeGame(tab) {
         await new Promise((resolve) => setTimeout(resolve, 200));
         await clickOn(tab, 'dialog .ok');
         await waitFor(async () => !(await shows(tab, 'dialog')), `OK did not close the ${title} box`);
-        assert.equal((await look(tab)).red, before.red, `the board took a click while the ${title} box was open`);
+        // Waited for: an engine's screenshot may still show the box a frame after it has gone.
+        await waitForBoard(tab, before.red, `the board took a click while the ${title} box was open`);
     }
 
     await solveAndWin(tab, (cell) => clickPanel(tab, cell));
@@ -583,7 +584,7 @@ test(`with the text made larger in the middle of a game in ${engine} the page ke
         await assertWordsHeld(tab, ...mainWindowWords, ...boxWords);
         await clickOn(tab, 'dialog .ok');
         await waitFor(async () => !(await shows(tab, 'dialog')), 'OK did not close the box');
-        assert.equal((await look(tab)).red, board, 'the board changed while the box was open');
+        await waitForBoard(tab, board, 'the board changed while the box was open');
 
         await solveAndWin(tab, (cell) => clickPanel(tab, cell));
         await checkWinScreen(tab, await boxOf(tab, '#Form1'));
