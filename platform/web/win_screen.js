@@ -123,11 +123,10 @@ mergeInto(LibraryManager.library, {
     },
 
     pfShow__deps: ['$PF', '$WinScreen'],
+    // The main window shows as its first board is painted (pfShowMainWindow).
     pfShow: function (name) {
         if (PF.byName(name) === PF.splash)
             WinScreen.show(true);
-        else
-            PF.window.hidden = false;
     },
 
     pfLoadSplash__deps: ['$PF'],
