@@ -62,7 +62,8 @@ void pfFrame(const char* window, int* place);
 void pfSetFrame(const char* name, int left, int top, int width, int height);
 // page.js
 void pfSetEnabled(const char* window, int enabled);
-// win_screen.js: shows a window; the win screen takes the keyboard, and what it covers takes no input.
+// win_screen.js: shows the win screen, which takes the keyboard, and what it covers takes no
+// input; the main window shows as its first board is painted (pfShowMainWindow).
 void pfShow(const char* window);
 // win_screen.js: the keyboard to the window, the grid's panel under the cursor in the main window.
 void pfSetFocus(const char* window);
