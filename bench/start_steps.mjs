@@ -9,7 +9,7 @@ import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 // The page's own steps timed within the imports that run them.
-const pageSteps = {Layout: ['dotsPerInch', 'fit'], PF: ['resolveColours', 'focusGrid']};
+const pageSteps = {Resolution: ['measure'], Layout: ['fit'], PF: ['resolveColours', 'focusGrid']};
 
 // Edits `text`, replacing what `pattern` finds by `replace`; the page must hold it once.
 function edited(text, pattern, replace) {

@@ -254,8 +254,8 @@ const stepRow = (name, time) => row(name, ...engines.map((engine) => time(steps[
 stepRow('The script starts, from navigation', (at) => at.start);
 stepRow('Emscripten\'s runtime set up', (at) => at.runtime);
 stepRow('The module decoded from base64, compiled and instantiated', (at) => at.compile);
-stepRow('`main()`: the player\'s smallest font read, the page\'s first style and layout',
-        (at) => at['Layout.dotsPerInch']);
+stepRow('`main()`: the words measured for the page\'s resolution, the page\'s first style and layout',
+        (at) => at['Resolution.measure']);
 stepRow('… the window found in the markup, its events wired, its colours resolved', (at) => at._pfFindMainWindow);
 stepRow('… the window shown: fitted to the page', (at) => at['Layout.fit']);
 stepRow('… the keyboard to its grid, and the panels painted', (at) => at['PF.focusGrid']);

@@ -1,8 +1,8 @@
-// Where the page's windows lie and how large they are laid out (declared with
-// page.h's functions that call it): the window placed, centred until the player
-// moves it, and kept in view, or scaled as a whole to fit a small or touch
-// screen; the win screen, laid over the window on the same stage, follows it
-// either way. The panels' canvas follows the device pixel ratio.
+// Where the page's windows lie, which the other parts ask of it: the window
+// placed, centred until the player moves it, and kept in view, or scaled as a
+// whole to fit a small or touch screen; the win screen, laid over the window on
+// the same stage, follows it either way. The panels' canvas follows the device
+// pixel ratio.
 
 mergeInto(LibraryManager.library, {
     $Layout__deps: ['$PF'],
@@ -14,41 +14,6 @@ mergeInto(LibraryManager.library, {
         fitted: false,
         // Whether the player has moved the window: until then it stays in the page's middle.
         moved: false,
-        // The windows' font at the designed resolution (shell.html's), in CSS pixels.
-        designedFont: 12,
-
-        // The resolution the windows are laid out at. Where the player's smallest font
-        // is larger than the windows' own, the windows grow with it, as a desktop's
-        // larger text setting raises its DPI: sizes from twips and the font together,
-        // so that each word keeps its control as at the designed size. The engines
-        // apply the smallest font before a transform or zoom, so the windows must be
-        // laid out larger, not scaled. The font shown is read from a probe's width
-        // against one far larger, as an engine need not report it in the computed style.
-        dotsPerInch: function () {
-            // Both lines in one probe, so that the page lays itself out once for them.
-            var large = 200, probe = PF.element('div', '', document.body);
-            probe.style.position = 'absolute';
-            probe.style.visibility = 'hidden';
-            probe.style.whiteSpace = 'nowrap';
-            var lines = [Layout.designedFont, large].map(function (size) {
-                var line = PF.element('span', '', probe);
-                line.style.display = 'block';
-                line.style.width = 'max-content';
-                line.style.fontSize = size + 'px';
-                line.textContent = 'Panelflip Play Again Quit';
-                return line;
-            });
-            var widths = lines.map(function (line) { return line.getBoundingClientRect().width; });
-            probe.remove();
-            var shown = large * widths[0] / widths[1];
-            var dpi = Math.max(96, Math.round(96 * shown / Layout.designedFont));
-            // The page's bars, borders and font take the same scale (shell.html's --px),
-            // which at the designed resolution is the page's own already.
-            if (dpi !== 96)
-                document.documentElement.style.setProperty('--px', dpi / 96 + 'px');
-            return dpi;
-        },
-
         // Device pixels to one CSS pixel of the window, as scaled.
         ratio: function () {
             return (window.devicePixelRatio || 1) * Layout.scale;
@@ -150,7 +115,7 @@ mergeInto(LibraryManager.library, {
             };
             var moved = [sharp(left, 0) - PF.window.offsetLeft, sharp(top, 1) - PF.window.offsetTop];
             [PF.window, PF.splash].forEach(function (shown) {
-                if (!shown)
+                if (!shown || !shown.isConnected)
                     return;
                 shown.style.left = shown.offsetLeft + moved[0] + 'px';
                 shown.style.top = shown.offsetTop + moved[1] + 'px';
@@ -183,10 +148,5 @@ mergeInto(LibraryManager.library, {
                 bar.addEventListener('pointercancel', stop);
             });
         },
-    },
-
-    pfDotsPerInch__deps: ['$Layout'],
-    pfDotsPerInch: function () {
-        return Layout.dotsPerInch();
     },
 });

@@ -1,8 +1,8 @@
-// The main window's menu bar on the page (declared in page.h), which answers the
-// mouse, fingers and keys as a desktop's menu bar does.
+// The main window's menu bar on the page, which answers the mouse, fingers and
+// keys as a desktop's menu bar does; main_window.js finds it as it finds the window.
 
 mergeInto(LibraryManager.library, {
-    $MenuBar__deps: ['$PF'],
+    $MenuBar__deps: ['$PF', '$WinScreen'],
     $MenuBar: {
         bar: null,
         // Each menu's caption and its list.
@@ -39,7 +39,7 @@ mergeInto(LibraryManager.library, {
             var altAlone = false;
             var toggle = function (event) {
                 event.preventDefault();
-                if (PF.window.inert || document.querySelector('dialog[open]'))
+                if (WinScreen.up() || document.querySelector('dialog[open]'))
                     return;
                 if (MenuBar.bar.contains(document.activeElement)) {
                     MenuBar.close();

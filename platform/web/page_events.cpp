@@ -1,4 +1,4 @@
-// The page's events, which page.js sends here, to the game on the page.
+// The page's events, which its script parts send here (page.h names the seam), to the game on the page.
 
 #include <emscripten/emscripten.h>
 
@@ -90,6 +90,12 @@ EMSCRIPTEN_KEEPALIVE void pfCloseClicked()
 EMSCRIPTEN_KEEPALIVE int pfReadableOn(int ground, int words)
 {
     return platform::web::packed(windows::readableOn(platform::web::unpacked(ground), platform::web::unpacked(words)));
+}
+
+// The page's words changed size, and with them the resolution that holds them.
+EMSCRIPTEN_KEEPALIVE void pfResolutionChanged(int dpi)
+{
+    WebRuntime::onPage().relayOut(dpi);
 }
 
 // Every panel painted again: when the window first shows, when the grid gains or

@@ -43,18 +43,21 @@ void WebRuntime::start(windows::Form1& form1, windows::FrmSplash& frmSplash)
     dpi_ = pfDotsPerInch();
     pfFindMainWindow(nullTerminated(windows::kForm1Name).c_str(), nullTerminated(windows::kForm1Caption).c_str(),
                      twipsToPixels(windows::kForm1ClientWidth, dpi_), twipsToPixels(windows::kForm1ClientHeight, dpi_));
-    // The page's markup has the panels where the designed resolution puts them.
-    if (dpi_ != kDesignedDpi) {
-        for (const board::Panel panel : board::kPanels) {
-            const PixelRect place = twipsToPixels(windows::panelRect(panel), dpi_);
-            pfSetFrame(windows::panelControlName(panel).c_str(), place.left, place.top, place.width, place.height);
-        }
-    }
     form1.Form_Load();
     // Paints every panel as it shows.
     pfShowMainWindow();
     const PixelRect picture = twipsToPixels(windows::kImage1Rect, dpi_);
     pfPrepareSplashPicture(picture.width, picture.height);
+}
+
+void WebRuntime::relayOut(int dpi)
+{
+    dpi_ = dpi;
+    const PixelRect picture = twipsToPixels(windows::kImage1Rect, dpi_);
+    pfRelaidOut(twipsToPixels(windows::kForm1ClientWidth, dpi_), twipsToPixels(windows::kForm1ClientHeight, dpi_),
+                picture.width, picture.height);
+    for (const board::Panel panel : board::kPanels)
+        repaintPanel(panel);
 }
 
 void WebRuntime::repaintPanel(board::Panel panel)
@@ -91,24 +94,16 @@ void WebRuntime::stopTimer()
     pfStopTimer();
 }
 
+// The win screen is built with the page, from its markup: the game's loading
+// and unloading put it on the page and take it off.
 void WebRuntime::createSplash()
 {
-    pfCreateSplash(nullTerminated(windows::kFrmSplashName).c_str(), twipsToPixels(windows::kSplashClientWidth, dpi_),
-                   twipsToPixels(windows::kSplashClientHeight, dpi_));
-    const auto add = [this](auto addChild, std::string_view name, TwipsRect twips, std::string_view words) {
-        const PixelRect place = twipsToPixels(twips, dpi_);
-        addChild(nullTerminated(name).c_str(), place.left, place.top, place.width, place.height,
-                 nullTerminated(words).c_str());
-    };
-    add(pfAddSplashPicture, windows::kImage1Name, windows::kImage1Rect, windows::kImage1Description);
-    add(pfAddSplashLabel, windows::kLabel1Name, windows::kLabel1Rect, windows::kLabel1Caption);
-    add(pfAddSplashButton, windows::kCommand1Name, windows::kCommand1Rect, windows::kCommand1Caption);
-    add(pfAddSplashButton, windows::kCommand2Name, windows::kCommand2Rect, windows::kCommand2Caption);
+    pfLoadSplash();
 }
 
 void WebRuntime::destroySplash()
 {
-    pfDestroySplash();
+    pfUnloadSplash();
 }
 
 TwipsRect WebRuntime::windowFrame(Form form)

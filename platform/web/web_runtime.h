@@ -25,9 +25,12 @@ public:
     windows::FrmSplash& frmSplash() { return *frmSplash_; }
     // The keys of whichever of the page's buttons has the keyboard.
     windows::ButtonKeys& buttonKeys() { return buttonKeys_; }
-    // The resolution the windows are laid out at: the designed one, or more where
-    // the player's smallest font is larger than the windows' own.
+    // The resolution the windows are laid out at: the designed one, or the least
+    // above it at which the page's words lie whole in their controls.
     int dpi() const { return dpi_; }
+    // The page has chosen a new resolution, as its words changed size: the windows
+    // are laid out at it, the game and its windows as they were.
+    void relayOut(int dpi);
 
     void repaintPanel(board::Panel panel) override;
     void cursorMoved(board::Panel from, board::Panel to) override;

@@ -181,40 +181,67 @@ async function assertCentred(tab, window) {
 }
 
 // Where the words of each element `selector` finds lie against the elements that
-// must hold them (the element itself, or the nearest holder around it), and how
-// many lines they take, as the engine lays out its text. A line's box reaches over
-// the font's whole ascent and descent, well beyond its letters: the letters are
-// judged by the em square centred in it, at the font's size as shown, which is no
-// less than the player's smallest (`least`), whatever the style says.
-const wordsAndHolders = (tab, selector, holders, least) => tab.run(([selector, holders, least]) => {
+// must hold them (the element itself, or the nearest holder around it), line by
+// written line (a message box's text breaks its own), as the engine lays out its
+// text: each line's box, which reaches over the font's whole ascent and descent,
+// so that every letter lies within it.
+const wordsAndHolders = (tab, selector, holders) => tab.run(([selector, holders]) => {
     const boxOf = ({left, top, right, bottom}) => ({left, top, right, bottom});
-    return [...document.querySelectorAll(selector)].map((element) => {
-        const range = document.createRange();
-        range.selectNodeContents(element);
-        const em = Math.max(parseFloat(getComputedStyle(element).fontSize), least);
-        const lines = [...range.getClientRects()].map(({left, right, top, bottom}) => {
-            const middle = (top + bottom) / 2;
-            return {left, right, top: middle - em / 2, bottom: middle + em / 2};
-        });
+    return [...document.querySelectorAll(selector)].flatMap((element) => {
         const held = holders.map((holder) => [holder, boxOf(element.closest(holder).getBoundingClientRect())]);
-        return {words: element.textContent, lines, held};
+        const texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+        const written = [];
+        while (texts.nextNode())
+            if (texts.currentNode.data !== '')
+                written.push(texts.currentNode);
+        return written.map((text) => {
+            const range = document.createRange();
+            range.selectNodeContents(text);
+            return {words: text.data, lines: [...range.getClientRects()].map(boxOf), held};
+        });
     });
-}, [selector, holders, least]);
+}, [selector, holders]);
 
-// Each word of `selector` sits within its holders, on one line, with the player's
-// smallest font at `least` pixels; half a pixel is the engines' rounding.
-async function assertWordsHeld(tab, least, selector, ...holders) {
-    const found = await wordsAndHolders(tab, selector, holders, least);
-    assert.ok(found.length > 0, `no ${selector}`);
-    for (const {words, lines, held} of found) {
-        assert.equal(new Set(lines.map((line) => Math.round(line.top))).size, 1, `"${words}" is not on one line`);
-        for (const line of lines)
-            for (const [holder, box] of held)
-                assert.ok(line.left >= box.left - 0.5 && line.right <= box.right + 0.5 && line.top >= box.top - 0.5 &&
-                          line.bottom <= box.bottom + 0.5,
-                          `"${words}" at ${JSON.stringify(line)} is not within ${holder} at ${JSON.stringify(box)}`);
+// What of each check ([selector, ...holders]) is not held: a word beyond a
+// holder, a written line wrapped, or no element found.
+async function unheldWords(tab, checks) {
+    const faults = [];
+    for (const [selector, ...holders] of checks) {
+        const found = await wordsAndHolders(tab, selector, holders);
+        if (found.length === 0)
+            faults.push(`no ${selector}`);
+        for (const {words, lines, held} of found) {
+            const tops = new Set(lines.map((line) => Math.round(line.top))).size;
+            if (tops !== 1)
+                faults.push(`"${words}" takes ${tops} lines, not one`);
+            for (const line of lines)
+                for (const [holder, box] of held)
+                    if (!(line.left >= box.left - 0.5 && line.right <= box.right + 0.5 && line.top >= box.top - 0.5 &&
+                          line.bottom <= box.bottom + 0.5))
+                        faults.push(`"${words}" at ${JSON.stringify(line)} is not within ${holder} at ${JSON.stringify(box)}`);
+        }
+    }
+    return faults;
+}
+
+// Each word of each check's selector comes to sit within its holders, on its
+// written lines (half a pixel is the engines' rounding): the page lays itself
+// out again as words change size, so it is given until the words hold.
+async function assertWordsHeld(tab, ...checks) {
+    let faults = [];
+    try {
+        await waitFor(async () => (faults = await unheldWords(tab, checks)).length === 0, 'words not held');
+    } catch {
+        assert.deepEqual(faults, [], 'words outside their controls');
     }
 }
+
+// The words of each window, and what must hold them.
+const mainWindowWords = [['#Form1 .caption', '.title-bar'], ['#Form1 .close', '.close', '.title-bar'],
+                         ['.menu-caption', '.menu-caption', '.menu-bar']];
+const openMenuWords = [['.menu-list:not([hidden]) .menu-item', '.menu-item', '.menu-list']];
+const boxWords = [['dialog .text', 'dialog'], ['dialog .ok', '.ok', 'dialog']];
+const winScreenWords = ['#Label1', '#Command1', '#Command2'].map((control) => [control, control, '#frmSplash']);
 
 // The lines of a Help box's text, blank ones aside.
 const linesOf = (text) => text.split('\n').map((line) => line.trim()).filter((line) => line !== '');
@@ -267,7 +294,8 @@ async function playWholeGame(tab) {
         await new Promise((resolve) => setTimeout(resolve, 200));
         await clickOn(tab, 'dialog .ok');
         await waitFor(async () => !(await shows(tab, 'dialog')), `OK did not close the ${title} box`);
-        assert.equal((await look(tab)).red, before.red, `the board took a click while the ${title} box was open`);
+        // Waited for: an engine's screenshot may still show the box a frame after it has gone.
+        await waitForBoard(tab, before.red, `the board took a click while the ${title} box was open`);
     }
 
     await solveAndWin(tab, (cell) => clickPanel(tab, cell));
@@ -461,17 +489,110 @@ test(`with the player's smallest font at 24 pixels in ${engine} each word sits i
         assert.deepEqual(covered((await look(tab)).screen), window, 'the window is not where the page has it');
         const grid = await boxOf(tab, '.grid');
         assert.ok(Object.values(grid).every(Number.isInteger), `the grid lies between pixels: ${JSON.stringify(grid)}`);
-        await assertWordsHeld(tab, least, '#Form1 .caption', '.title-bar');
-        await assertWordsHeld(tab, least, '#Form1 .close', '.close', '.title-bar');
-        await assertWordsHeld(tab, least, '.menu-caption', '.menu-caption', '.menu-bar');
+        await assertWordsHeld(tab, ...mainWindowWords);
         await clickOn(tab, '.menu-caption', 'File');
-        await assertWordsHeld(tab, least, '.menu-list:not([hidden]) .menu-item', '.menu-item', '.menu-list');
+        await assertWordsHeld(tab, ...openMenuWords);
         await clickOn(tab, '.menu-item', 'New Game');
 
         await solveAndWin(tab, (cell) => clickPanel(tab, cell));
         await checkWinScreen(tab, window);
-        for (const control of ['#Label1', '#Command1', '#Command2'])
-            await assertWordsHeld(tab, least, control, control, '#frmSplash');
+        await assertWordsHeld(tab, ...winScreenWords);
+        await tab.close();
+    } finally {
+        await large.close();
+    }
+});
+
+// A style of the player's own, applied after the page has loaded as a reading
+// extension or a bookmarklet applies one: rules marked !important over the
+// page's own, in a sheet of their own (which the page's security policy, being
+// about markup, leaves alone). Applied again, the new rules replace the old.
+// Done once the page has shown two frames with it: whatever the page does as its
+// words change size, it does in the first.
+const playerStyle = (tab, rules) => tab.run(async (rules) => {
+    if (!window.playerSheet) {
+        window.playerSheet = new CSSStyleSheet();
+        document.adoptedStyleSheets = [...document.adoptedStyleSheets, window.playerSheet];
+    }
+    window.playerSheet.replaceSync(rules);
+    await new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown)));
+}, rules);
+
+// WCAG 2.2's text spacing (success criterion 1.4.12), as its usual bookmarklet applies it.
+const textSpacing = `* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
+                         word-spacing: 0.16em !important; }
+                     p { margin-bottom: 2em !important; }`;
+// Every element's font larger, as a bigger-text extension sets it.
+const largerText = (pixels) => `* { font-size: ${pixels}px !important; }`;
+
+// The text spacing a reader sets after the page has loaded loses no words:
+// each lies whole in its control, on one line, in the main window, an open menu,
+// a Help box and the win screen, which still covers the window exactly.
+test(`with WCAG's text spacing applied after load in ${engine} each word sits in its control`, async () => {
+    const tab = await browser.open(pathToFileURL(gameFile).href);
+    await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
+    await playerStyle(tab, textSpacing);
+    await assertWordsHeld(tab, ...mainWindowWords);
+    await clickOn(tab, '.menu-caption', 'File');
+    await assertWordsHeld(tab, ...openMenuWords);
+    await tab.press('Escape');
+    await clickOn(tab, '.menu-caption', 'Help');
+    await clickOn(tab, '.menu-item', 'Instructions');
+    await waitFor(() => shows(tab, 'dialog'), 'no Instructions box');
+    await assertWordsHeld(tab, ...boxWords);
+    await clickOn(tab, 'dialog .ok');
+    await waitFor(async () => !(await shows(tab, 'dialog')), 'OK did not close the box');
+
+    await solveAndWin(tab, (cell) => clickPanel(tab, cell));
+    await checkWinScreen(tab, await boxOf(tab, '#Form1'));
+    await assertWordsHeld(tab, ...winScreenWords);
+    assert.deepEqual(await tab.errors(), [], 'the console had errors');
+    await tab.close();
+});
+
+// The text made larger in the middle of a game, step by step: with the keyboard
+// on the board, with a menu open, with a Help box open and with the win screen
+// up. Each time the page lays itself out again around the larger words, and keeps
+// the board, where the keyboard was and what was open.
+test(`with the text made larger in the middle of a game in ${engine} the page keeps the game and holds the words`,
+     async () => {
+    const large = await (await import(`./engines/${engine}.mjs`)).launch({viewport: {width: 1280, height: 720}});
+    try {
+        const tab = await large.open(pathToFileURL(gameFile).href);
+        await waitFor(async () => (await look(tab)).others.size === 1, 'the grid was never painted');
+        await clickPanel(tab, 7);
+        await pressPanel(tab, 13, false);
+        const board = (await look(tab)).red;
+
+        await playerStyle(tab, largerText(16));
+        await assertWordsHeld(tab, ...mainWindowWords);
+        assert.equal((await look(tab)).red, board, 'the board changed as the text grew');
+        assert.ok(await gridHasKeyboard(tab), 'the grid lost the keyboard as the text grew');
+        assert.equal(await cursorCell(tab), 13, 'the cursor moved as the text grew');
+        const grid = await boxOf(tab, '.grid');
+        assert.ok(Object.values(grid).every(Number.isInteger), `the grid lies between pixels: ${JSON.stringify(grid)}`);
+
+        await clickOn(tab, '.menu-caption', 'File');
+        await playerStyle(tab, largerText(20));
+        await assertWordsHeld(tab, ...mainWindowWords, ...openMenuWords);
+        await tab.press('Escape');
+
+        await clickOn(tab, '.menu-caption', 'Help');
+        await clickOn(tab, '.menu-item', 'About');
+        await waitFor(() => shows(tab, 'dialog'), 'no About box');
+        await playerStyle(tab, largerText(22));
+        await assertWordsHeld(tab, ...mainWindowWords, ...boxWords);
+        await clickOn(tab, 'dialog .ok');
+        await waitFor(async () => !(await shows(tab, 'dialog')), 'OK did not close the box');
+        await waitForBoard(tab, board, 'the board changed while the box was open');
+
+        await solveAndWin(tab, (cell) => clickPanel(tab, cell));
+        await checkWinScreen(tab, await boxOf(tab, '#Form1'));
+        await playerStyle(tab, largerText(24));
+        await assertWordsHeld(tab, ...winScreenWords);
+        await checkWinScreen(tab, await boxOf(tab, '#Form1'));
+        assert.equal(await focusedText(tab), 'Play Again', 'the win screen lost the keyboard as the text grew');
+        assert.deepEqual(await tab.errors(), [], 'the console had errors');
         await tab.close();
     } finally {
         await large.close();
