@@ -17,7 +17,7 @@ answers() {  # [--line] status, expected, command...
     local expected_status=$1 expected=$2
     shift 2
     local output status
-    output=$(timeout 20 "$@" 2>&1)
+    output=$(timeout "$patience" "$@" 2>&1)
     status=$?
     echo "status $status, output:"
     echo "$output"
@@ -30,7 +30,7 @@ answers() {  # [--line] status, expected, command...
 }
 
 # Starts the game and waits for its window: passes when the window shows within
-# 15 s under its title, the game still runs, and it has said nothing of its own.
+# the X session's patience under its title, the game still runs, and it has said nothing of its own.
 plays() {  # [--title TITLE] command...
     local title="Panelflip v$version"
     [ "$1" = --title ] && { title=$2; shift 2; }

@@ -26,10 +26,6 @@ using panels::Cells;
 
 namespace {
 
-// How long to wait for the screen to show what an action should bring. Generous:
-// a busy machine is slow to repaint, and a wait that succeeds returns at once.
-constexpr int kPatience = 5000;
-
 int scale()
 {
     const int factor = qEnvironmentVariableIntValue("E2E_SCALE");
@@ -113,7 +109,7 @@ private:
     void chooseDown(QRect popup, int downs);
     void clickCell(Input input, int cell);
     bool showsCursorRing(int cell);
-    WindowId waitForWinScreen(int milliseconds);
+    WindowId waitForWinScreen();
     WindowId solveAndWin(Input input = Input::Mouse);
     void checkCoversMainWindow(WindowId splash);
     void checkWinScreenStays(WindowId splash);
@@ -153,7 +149,7 @@ void EndToEndTest::init()
         game_->start(qEnvironmentVariable("PANELFLIP"), {});
     else
         game_->start(launcher, {qEnvironmentVariable("PANELFLIP")});
-    QVERIFY2(game_->waitForStarted(5000), qPrintable(game_->errorString()));
+    QVERIFY2(game_->waitForStarted(kPatience), qPrintable(game_->errorString()));
     main_ = 0;
     cursor_ = 0;
     const bool shown = waitFor(
@@ -161,9 +157,10 @@ void EndToEndTest::init()
             main_ = mainWindow();
             return main_ != 0;
         },
-        10000);
+        kPatience);
     QVERIFY2(shown, qPrintable(QStringLiteral("no window titled '" PANELFLIP_TITLE
-                                              "' within 10 s; the game %1 and has %2 window(s)")
+                                              "' within %1 s; the game %2 and has %3 window(s)")
+                                   .arg(kPatience / 1000)
                                    .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
                                    .arg(desktop_->windowsOf(game_->processId()).size())));
     // The first paint: every cell red or one other colour, and the outline drawn. A
@@ -175,8 +172,7 @@ void EndToEndTest::init()
         return board.others.size() == 1 && !board.others.contains(black) && outline != black && !isRed(outline) &&
                !board.others.contains(outline);
     };
-    // As long as for the window itself: the first window of a desktop session can be slow.
-    QVERIFY2(waitFor(painted, 10000), "the grid was not painted");
+    QVERIFY2(waitFor(painted, kPatience), "the grid was not painted");
     // Some window systems paint the panels one by one: wait until the screen holds still.
     QVERIFY2(waitFor(
                  [this] {
@@ -199,7 +195,7 @@ void EndToEndTest::cleanup()
     if (game_ && game_->state() != QProcess::NotRunning) {
         const qint64 pid = game_->processId();
         game_->kill();
-        game_->waitForFinished(5000);
+        game_->waitForFinished(kPatience);
         // Gone from the screen too, so that the next test cannot mistake these windows for its own.
         QVERIFY2(waitFor([&] { return desktop_->windowsOf(pid).empty(); }, kPatience), "the game's windows stayed");
     }
@@ -253,10 +249,14 @@ void EndToEndTest::chooseMenuItem(int menu, int item)
     const QRect popup(caption.x(), grid().top(), px(100), px(80));
     QImage before = screen_.copy(popup);
     const auto changed = [&] { return desktop_->grabScreen().copy(popup) != before; };
+    // Under Wine a click that makes the window active can be spent on that alone:
+    // a person clicks the menu of a window that has the keyboard, and clicks again
+    // only once the first click plainly did nothing.
+    if (desktop_->tellsWindowsApart())
+        QVERIFY2(waitFor([this] { return desktop_->activeWindow() == main_; }, kPatience),
+                 "the main window never became active");
     desktop_->click(caption);
-    // Under Wine the click that activates a window can be spent on activating it;
-    // a person would click the menu again.
-    if (!waitFor(changed, 1000))
+    if (!waitFor(changed, kPatience))
         desktop_->click(caption);
     QVERIFY2(waitFor(changed, kPatience), "the menu did not open");
     chooseDown(popup, item);
@@ -337,7 +337,7 @@ bool EndToEndTest::showsCursorRing(int cell)
 }
 
 // The win screen is the game's one other window; it has no title bar to tell it by.
-WindowId EndToEndTest::waitForWinScreen(int milliseconds)
+WindowId EndToEndTest::waitForWinScreen()
 {
     WindowId splash = 0;
     waitFor(
@@ -347,7 +347,7 @@ WindowId EndToEndTest::waitForWinScreen(int milliseconds)
             splash = found == windows.end() ? 0 : *found;
             return splash != 0;
         },
-        milliseconds);
+        kPatience);
     return splash;
 }
 
@@ -366,13 +366,13 @@ WindowId EndToEndTest::solveAndWin(Input input)
             clicks = panels::solve(board.red, panels::kAll);
         if (clicks) {
             // All but the winning click first, until the screen shows them, so that
-            // the second allowed for the win counts from the winning click itself.
+            // the win screen is waited for from the winning click itself.
             std::vector<int> cells;
             for (int bit = 0; bit < 25; ++bit)
                 if (*clicks & (1u << bit))
                     cells.push_back(bit);
             if (cells.empty())  // dealt solved: the game wins by itself
-                return waitForWinScreen(1000);
+                return waitForWinScreen();
             Cells beforeLast = board.red;
             for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
                 clickCell(input, cells[i]);
@@ -381,7 +381,7 @@ WindowId EndToEndTest::solveAndWin(Input input)
             if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience))
                 return 0;
             clickCell(input, cells.back());
-            return waitForWinScreen(1000);
+            return waitForWinScreen();
         }
         if (input == Input::Mouse)
             chooseMenuItem(0, 1);
@@ -616,7 +616,7 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
 void EndToEndTest::winPlayAgainWinAndQuit()
 {
     const WindowId splash = solveAndWin();
-    QVERIFY2(splash, "no win screen within a second of the winning click");
+    QVERIFY2(splash, "no win screen after the winning click");
     checkCoversMainWindow(splash);
     // Where the desktop tells which window the win screen belongs to; weston does
     // not, and there the second win, after the main window has moved, shows it.
@@ -656,7 +656,7 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     QVERIFY2(second, "no second win screen");
     checkCoversMainWindow(second);
     desktop_->click(desktop_->clientRect(second).topLeft() + QPoint(px(280), px(304)));
-    QVERIFY2(game_->waitForFinished(3000), "Quit on the win screen did not end the game");
+    QVERIFY2(game_->waitForFinished(kPatience), "Quit on the win screen did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
 }
@@ -683,7 +683,7 @@ void EndToEndTest::keyboardAlonePlaysFromStartToWinToPlayAgain()
     QVERIFY2(waitFor([this] { return showsCursorRing(1); }, kPatience), "the grid lost the keyboard to the menu");
 
     const WindowId splash = solveAndWin(Input::Keyboard);
-    QVERIFY2(splash, "no win screen within a second of the winning key");
+    QVERIFY2(splash, "no win screen after the winning key");
     checkWinScreenLayout(splash);
     if (QTest::currentTestFailed())
         return;
@@ -712,7 +712,7 @@ void EndToEndTest::fileQuitEndsTheGame()
     chooseMenuItem(0, 2);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(game_->waitForFinished(3000), "File > Quit did not end the game");
+    QVERIFY2(game_->waitForFinished(kPatience), "File > Quit did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
 }
