@@ -652,6 +652,8 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     QVERIFY2(
         waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
         "the window did not move");
+    // Moved is not yet shown there: the grid is read, and the menus found, on the screen.
+    QVERIFY2(waitFor([&] { return readBoard().isClear(); }, kPatience), "the moved window was not painted");
     const WindowId second = solveAndWin();
     QVERIFY2(second, "no second win screen");
     checkCoversMainWindow(second);

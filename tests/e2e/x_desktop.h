@@ -83,6 +83,10 @@ private:
     bool isNested() const;
     QPoint farCorner() const;
     void parkMouse();
+    // Whether the X server of the game's windows has `button` (1 left) down.
+    bool buttonHeld(int button);
+    // Whether `at` is in the client area of a window the window manager manages.
+    bool onClientArea(QPoint at);
 
     std::unique_ptr<Connection> x_;
 };
