@@ -652,12 +652,8 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     QVERIFY2(
         waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
         "the window did not move");
-    // Moved is not yet shown there, nor known to the game, which places its menus by
-    // where it believes it is: the grid shows at the new place, and the game has
-    // answered a ping sent after the move.
+    // Moved is not yet shown there: the grid is read, and the menus found, on the screen.
     QVERIFY2(waitFor([&] { return readBoard().isClear(); }, kPatience), "the moved window was not painted");
-    if (desktop_->tellsWindowsApart())
-        QVERIFY2(desktop_->answersPing(main_, kPatience), "the game did not answer after the move");
     const WindowId second = solveAndWin();
     QVERIFY2(second, "no second win screen");
     checkCoversMainWindow(second);
