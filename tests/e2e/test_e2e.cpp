@@ -378,10 +378,16 @@ WindowId EndToEndTest::solveAndWin(Input input)
                 clickCell(input, cells[i]);
                 beforeLast ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
             }
-            if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience))
+            if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience)) {
+                qWarning("the board shows %s; the clicks before the last make it %s", qPrintable(readBoard().text()),
+                         qPrintable((SeenBoard{beforeLast, {}}.text())));
                 return 0;
+            }
             clickCell(input, cells.back());
-            return waitForWinScreen();
+            const WindowId splash = waitForWinScreen();
+            if (!splash)
+                qWarning("after the winning click the board shows %s", qPrintable(readBoard().text()));
+            return splash;
         }
         if (input == Input::Mouse)
             chooseMenuItem(0, 1);
@@ -395,8 +401,10 @@ WindowId EndToEndTest::solveAndWin(Input input)
                     const SeenBoard dealt = readBoard();
                     return dealt.red != board.red && dealt.others == board.others;
                 },
-                kPatience))
+                kPatience)) {
+            qWarning("New Game left the board %s", qPrintable(board.text()));
             return 0;
+        }
     }
     return 0;
 }
