@@ -365,23 +365,24 @@ WindowId EndToEndTest::solveAndWin(Input input)
         if (!clicks)
             clicks = panels::solve(board.red, panels::kAll);
         if (clicks) {
-            // All but the winning click first, until the screen shows them, so that
-            // the win screen is waited for from the winning click itself.
+            // All but the winning click first, each seen on the screen before the
+            // next, as a person plays, so that the win screen is waited for from the
+            // winning click itself.
             std::vector<int> cells;
             for (int bit = 0; bit < 25; ++bit)
                 if (*clicks & (1u << bit))
                     cells.push_back(bit);
             if (cells.empty())  // dealt solved: the game wins by itself
                 return waitForWinScreen();
-            Cells beforeLast = board.red;
+            Cells shown = board.red;
             for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
                 clickCell(input, cells[i]);
-                beforeLast ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
-            }
-            if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience)) {
-                qWarning("the board shows %s; the clicks before the last make it %s", qPrintable(readBoard().text()),
-                         qPrintable((SeenBoard{beforeLast, {}}.text())));
-                return 0;
+                shown ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
+                if (!waitFor([&] { return readBoard().red == shown; }, kPatience)) {
+                    qWarning("the board shows %s; the click on cell %d makes it %s", qPrintable(readBoard().text()),
+                             cells[i], qPrintable((SeenBoard{shown, {}}.text())));
+                    return 0;
+                }
             }
             clickCell(input, cells.back());
             const WindowId splash = waitForWinScreen();
