@@ -21,6 +21,8 @@ start_x_session 1280x1024
     echo "a second floor shows one line of text in it, which costs what any window with a menu bar"
     echo "pays for its fonts. The floors and the game are measured the same way from outside, in turn."
     echo "Each figure is the median, with the lowest and highest run in brackets."
+    echo "What each change did to these figures, before and after, is kept in"
+    echo "[benchmark-history.md](benchmark-history.md), which \`scripts/bench\` leaves as it is."
     echo
     echo "| figure | game | floor | target | met |"
     echo "|---|---|---|---|---|"

@@ -6,7 +6,7 @@
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {randomBytes} from 'node:crypto';
 import {createServer} from 'node:http';
-import {tmpdir} from 'node:os';
+import {cpus, tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
@@ -211,6 +211,10 @@ const firstPaintRow = (name, target, floorTimes, gameTimes = game) => {
 const raw = bytes.length / 1024, compressed = gzipSync(bytes, {level: 9}).length / 1024;
 console.log('');
 console.log('## The web page');
+console.log('');
+// Dated by itself: the page's figures may be made again apart from the desktop's.
+const made = new Date().toISOString().replace('T', ' ').slice(0, 16);
+console.log(`Made by \`bench/run_web.sh\` on ${made} UTC, on ${cpus().length} cores.`);
 console.log('');
 console.log(`\`panelflip.html\` in Debian's headless Chromium, opened from disk, with no network. The floor page`);
 console.log('is the game\'s page as it stands once shown, saved without its script: the same window, menu bar and');

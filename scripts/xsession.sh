@@ -2,6 +2,9 @@
 # person's eyes (lib.sh's x_packages). Everything it starts is ended on exit.
 
 x_pids=()
+# How long, in seconds, a wait for something a program should do lasts: long
+# enough that only a hung program misses it, however busy the machine.
+patience=30
 stop_x_session() {
     local pid index
     # Last started first: the window manager and the game before their X server.
@@ -40,9 +43,9 @@ start_x_server() {
     wait_until "Xvfb to answer on $DISPLAY" xdpyinfo
 }
 
-# Runs the command until it succeeds, for at most 30 s; says what it waited for if it never does.
+# Runs the command until it succeeds, for at most $patience s; says what it waited for if it never does.
 wait_until() {
-    local what=$1 deadline=$((SECONDS + 30))
+    local what=$1 deadline=$((SECONDS + patience))
     shift
     until "$@" >/dev/null 2>&1; do
         if [ "$SECONDS" -ge "$deadline" ]; then

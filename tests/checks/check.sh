@@ -27,10 +27,11 @@ check() {  # description, command...
     fi
 }
 
-# Waits up to 15 s for a viewable window titled `title` while process `pid` runs:
-# succeeds when it shows, fails when the process ends or the time runs out first.
+# Waits for a viewable window titled `title` while process `pid` runs: succeeds
+# when it shows, fails when the process ends or the X session's patience runs out first.
 window_shows() {  # title, pid
-    for _ in $(seq 150); do
+    local deadline=$((SECONDS + patience))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         xwininfo -name "$1" 2>/dev/null | grep -q IsViewable && return 0
         kill -0 "$2" 2>/dev/null || return 1
         sleep 0.1

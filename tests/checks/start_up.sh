@@ -17,7 +17,7 @@ answers() {  # [--line] status, expected, command...
     local expected_status=$1 expected=$2
     shift 2
     local output status
-    output=$(timeout 20 "$@" 2>&1)
+    output=$(timeout "$patience" "$@" 2>&1)
     status=$?
     echo "status $status, output:"
     echo "$output"
@@ -30,8 +30,8 @@ answers() {  # [--line] status, expected, command...
 }
 
 # Starts the game and waits for its window: passes when the window shows within
-# 15 s under its title, the game still runs, and it has said nothing of its own,
-# or with `--saying`, that one line alone.
+# the X session's patience under its title, the game still runs, and it has said
+# nothing of its own, or with `--saying`, that one line alone.
 plays() {  # [--title TITLE] [--saying LINE] command...
     local title="Panelflip v$version" saying=""
     [ "$1" = --title ] && { title=$2; shift 2; }

@@ -27,7 +27,7 @@ outcome() {  # kilobytes
     if kill -0 "$pid" 2>/dev/null; then
         kill -9 "$pid"
         wait "$pid"
-        echo "hung: no window and no exit in 15 s; said: $(head -c 300 "$log")"
+        echo "hung: no window and no exit in $patience s; said: $(head -c 300 "$log")"
         return
     fi
     wait "$pid"

@@ -9,6 +9,10 @@ import {pathToFileURL} from 'node:url';
 import {launchChromium} from '../web/browser.mjs';
 
 const pageFile = process.env.PAGE_HTML;
+// How long the whole suite may run in the page: long enough that only a hung page
+// misses it on a busy machine, and within ctest's own limit for the test, so that
+// what the page printed is shown when it is missed.
+const suiteLimit = 540000;
 
 // DOM key names as the keyboard sends them; Space and Enter type a character too.
 // The keypad's Enter goes by its code, as its event is named Enter.
@@ -21,7 +25,7 @@ const keys = {
     a: {code: 'KeyA', vk: 65, text: 'a'},
 };
 
-test('the runtime contract holds on the page', {timeout: 240000}, async () => {
+test('the runtime contract holds on the page', {timeout: suiteLimit + 20000}, async () => {
     assert.ok(pageFile, 'set PAGE_HTML to the built test_web_runtime.html');
     const browser = await launchChromium();
     const page = await browser.newPage();
@@ -65,7 +69,7 @@ test('the runtime contract holds on the page', {timeout: 240000}, async () => {
     });
 
     await page.goto(pathToFileURL(pageFile).href);
-    await page.waitForFunction(() => window.testsFailed !== undefined, null, {timeout: 230000}).catch(() => {});
+    await page.waitForFunction(() => window.testsFailed !== undefined, null, {timeout: suiteLimit}).catch(() => {});
     const failed = await page.evaluate(() => window.testsFailed);
     await browser.close();
     console.log(output.join('\n'));

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "contract/patience.h"
 #include "contract/readings.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_widget.h"
@@ -102,7 +103,7 @@ public:
     {
         game_->runtime.script(first);
         game_->runtime.start(game_->form1, game_->frmSplash);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow(), kPatience));
     }
     void script(const board::Board& next) { game_->runtime.script(next); }
     windows::Form1& form1() { return game_->form1; }
@@ -169,7 +170,10 @@ public:
         EXPECT_TRUE(shown) << "no message box";
     }
 
-    bool runUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 3000); }
+    bool runUntil(const std::function<bool()>& condition, int milliseconds = kPatience)
+    {
+        return QTest::qWaitFor(condition, milliseconds);
+    }
     void handleWaitingEvents() { QCoreApplication::processEvents(); }
     int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
     {

@@ -17,7 +17,8 @@
 //                         const std::function<void(const MessageBoxReading&)>& meanwhile)
 //                                           does `open`, which opens a message box; runs `meanwhile`
 //                                           while it shows, then presses its OK button
-//   bool runUntil(const std::function<bool()>&)    handles events until true, for a few seconds at most
+//   bool runUntil(const std::function<bool()>&, int milliseconds = kPatience)
+//                                           handles events until true, for `milliseconds` at most
 //   void handleWaitingEvents()              handles what is due now, without waiting for more, in
 //                                           less time than Timer1's interval
 //   int runUntilProgramEnds(const std::function<void()>& act, int milliseconds)
@@ -47,6 +48,7 @@
 #include <vector>
 
 #include "board_text.h"
+#include "contract/patience.h"
 #include "contract/readings.h"
 #include "platform/twips.h"
 #include "scripted_draws.h"
@@ -261,8 +263,9 @@ TYPED_TEST_P(RuntimeContract, NoTickAfterTheProgramEnds)
         this->dealSolvedBoard();
         this->game.runtime().endProgram();
     };
-    ASSERT_EQ(this->game.runUntilProgramEnds(dealAndEnd, 5000), 0);
-    EXPECT_FALSE(this->game.runUntil([this] { return this->game.form1().board() == kNext; }))
+    ASSERT_EQ(this->game.runUntilProgramEnds(dealAndEnd, kPatience), 0);
+    // Watched for a while: what must not come has no event to wait for.
+    EXPECT_FALSE(this->game.runUntil([this] { return this->game.form1().board() == kNext; }, 3000))
         << "a tick found the win after the end";
 }
 
@@ -370,7 +373,7 @@ TYPED_TEST_P(RuntimeContract, EveryWayOutEndsTheProgramOnce)
             game.click(7);
             ASSERT_TRUE(game.runUntil([&game] { return game.winScreenFocus() == windows::kCommand1Name; }));
         }
-        EXPECT_EQ(game.runUntilProgramEnds([&] { way.act(game); }, 5000), 0);
+        EXPECT_EQ(game.runUntilProgramEnds([&] { way.act(game); }, kPatience), 0);
         EXPECT_FALSE(game.mainWindowShown() || game.winScreenShown());
         // As the windows' own closing on the way out would call it again.
         EXPECT_EQ(game.runUntilProgramEnds([&game] { game.runtime().endProgram(); }, 300), -1) << "ended twice";

@@ -236,10 +236,11 @@ public:
         EXPECT_TRUE(runUntil([] { return elementExists("dialog") == 0; })) << "the box stayed";
     }
 
-    // Lets the page handle its events, until `condition` holds or three seconds pass.
-    bool runUntil(const std::function<bool()>& condition)
+    // Lets the page handle its events, until `condition` holds or `milliseconds` pass.
+    bool runUntil(const std::function<bool()>& condition, int milliseconds = kPatience)
     {
-        for (const double begin = emscripten_get_now(); emscripten_get_now() - begin < 3000; emscripten_sleep(1)) {
+        for (const double begin = emscripten_get_now(); emscripten_get_now() - begin < milliseconds;
+             emscripten_sleep(1)) {
             if (condition())
                 return true;
         }

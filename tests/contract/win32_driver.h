@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "contract/patience.h"
 #include "contract/readings.h"
 #include "platform/twips.h"
 #include "platform/win32/main_window.h"
@@ -228,10 +229,10 @@ public:
         EXPECT_TRUE(shown) << "no message box";
     }
 
-    // Handles messages until `condition` holds, for at most five seconds.
-    bool runUntil(const std::function<bool()>& condition)
+    // Handles messages until `condition` holds, for `milliseconds` at most.
+    bool runUntil(const std::function<bool()>& condition, int milliseconds = kPatience)
     {
-        for (const DWORD begin = GetTickCount(); GetTickCount() - begin < 5000; Sleep(1)) {
+        for (const DWORD begin = GetTickCount(); GetTickCount() - begin < static_cast<DWORD>(milliseconds); Sleep(1)) {
             runtime().processMessages();
             if (condition())
                 return true;

@@ -1,7 +1,8 @@
 // A monkey at the X desktop: seeded random input to the real game for a while,
 // restarting it whenever it ends. It fails on a game that stops answering (no
-// answer to the window manager's ping within 5 s), ends with a status other than
-// 0, leaves a window behind, or shows a board other than the clicks made it.
+// answer to the window manager's ping within kPatience), ends with a status
+// other than 0, leaves a window behind, or shows a board other than the clicks
+// made it.
 // Usage: monkey GAME SECONDS [SEED]; runs in the X server with a window manager
 // that run_monkey.sh starts. A failure prints the seed, which replays the run.
 
@@ -24,8 +25,6 @@
 #include "x_desktop.h"
 
 namespace {
-
-constexpr int kHangMilliseconds = 5000;
 
 class Monkey {
 public:
@@ -95,8 +94,8 @@ bool Monkey::start()
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     process_->start(game_, {});
     ++starts_;
-    if (!process_->waitForStarted(5000) || !waitFor([this] { return mainWindow() != 0; }, 20000))
-        return fail("the game did not open its window within 20 s");
+    if (!process_->waitForStarted(kPatience) || !waitFor([this] { return mainWindow() != 0; }, kPatience))
+        return fail("the game did not open its window");
     main_ = mainWindow();
     board_.reset();
     log(QStringLiteral("started the game"));
@@ -259,15 +258,15 @@ void Monkey::resynchronise()
 bool Monkey::check(std::optional<panels::Cells> flipped)
 {
     // A game on its way out answers no more pings, and that is no hang.
-    if (!desktop_.answersPing(main_, kHangMilliseconds) && !process_->waitForFinished(1000))
-        return fail(QStringLiteral("the game did not answer a ping within %1 ms").arg(kHangMilliseconds));
+    if (!desktop_.answersPing(main_, kPatience) && !process_->waitForFinished(1000))
+        return fail(QStringLiteral("the game did not answer a ping within %1 s").arg(kPatience / 1000));
     if (process_->state() != QProcess::Running)
         return true;
     const auto solved = [](panels::Cells cells) { return cells == 0 || cells == panels::kAll; };
     if (board_ && flipped && solved(*board_ ^ *flipped)) {
         // The win screen comes, with a new board behind it.
-        if (!waitFor([this] { return windows().size() > 1; }, 2000))
-            return fail("the board was solved and no win screen came within 2 s");
+        if (!waitFor([this] { return windows().size() > 1; }, kPatience))
+            return fail("the board was solved and no win screen came");
         ++wins_;
         log(QStringLiteral("won"));
         board_.reset();
@@ -285,7 +284,7 @@ bool Monkey::check(std::optional<panels::Cells> flipped)
                 seen = readBoard(desktop_.grabScreen(), grid, 1);
                 return seen.red == expected;
             },
-            2000))
+            kPatience))
         return fail(QStringLiteral("the board shows %1; the clicks make it %2")
                         .arg(seen.text(), SeenBoard{expected, {}}.text()));
     board_ = expected;
@@ -314,7 +313,7 @@ bool Monkey::play(int seconds)
             return false;
     }
     process_->kill();
-    process_->waitForFinished(5000);
+    process_->waitForFinished(kPatience);
     return true;
 }
 

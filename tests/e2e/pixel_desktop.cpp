@@ -52,7 +52,7 @@ PixelDesktop::PixelDesktop(std::unique_ptr<Connection>&& connection) : XDesktop(
             QThread::msleep(200);
             return grabScreen() == bare_;
         },
-        10000);
+        kPatience);
 }
 
 // Within a few levels: a window that fades out as it closes may leave a trace no eye sees.
@@ -206,10 +206,10 @@ WindowId PixelDesktop::openOtherWindow(QRect /*area*/)
                         shown |= QRect(x, y, 1, 1);
             return shown.width() > 100 && shown.height() > 100;
         },
-        10000);
+        kPatience);
     if (shown.isNull()) {
         program->kill();
-        program->waitForFinished(5000);
+        program->waitForFinished(kPatience);
         return 0;
     }
     click(shown.center());
@@ -224,6 +224,6 @@ void PixelDesktop::closeOtherWindow(WindowId window)
     if (found == others_.end())
         return;
     found->second->kill();
-    found->second->waitForFinished(5000);
+    found->second->waitForFinished(kPatience);
     others_.erase(found);
 }

@@ -27,8 +27,6 @@ export XDG_RUNTIME_DIR=$session/wayland
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-e2e XDG_SESSION_TYPE=wayland
 log=$session/$compositor.log
-# Marks the moment before the compositor starts: its X sockets are made after it.
-touch "$session/compositor-starts"
 
 # Each as its desktop session starts it, XDG_CURRENT_DESKTOP included; where
 # the desktop's background is a setting, one plain colour without a clock.
@@ -73,13 +71,23 @@ has_wayland_socket() { [ -n "$(wayland_socket)" ]; }
 wait_until "$compositor to open its Wayland socket" has_wayland_socket
 WAYLAND_DISPLAY=$(basename "$(wayland_socket)")
 
-# Xwayland's display is the first X socket made since the compositor started
-# (a socket a stopped session left behind is made anew when its number is taken again).
+# Xwayland's display is the lowest X socket that the compositor, or the Xwayland
+# it starts (some start it only for the first X client), listens on; X servers
+# that other programs start meanwhile are not it.
 xwayland_display() {
-    find /tmp/.X11-unix -maxdepth 1 -type s -name 'X*' -newer "$session/compositor-starts" -printf '%f\n' 2>/dev/null |
-        sort -V | sed -n 's/^X\([0-9]*\)$/:\1/p' | head -1
+    local holders=("$compositor_pid") stat pid comm ppid inodes
+    for stat in /proc/[0-9]*/stat; do
+        read -r pid comm _ ppid _ <"$stat" 2>/dev/null || continue
+        [ "$comm" = "(Xwayland)" ] && [ "$ppid" = "$compositor_pid" ] && holders+=("$pid")
+    done
+    inodes=$(for pid in "${holders[@]}"; do readlink "/proc/$pid/fd/"*; done 2>/dev/null |
+        sed -n 's/^socket:\[\([0-9]*\)\]$/\1/p' | tr '\n' ' ')
+    awk -v inodes="$inodes" 'BEGIN { split(inodes, list, " "); for (i in list) held[list[i]] = 1 }
+        held[$7] && $8 ~ "^/tmp/.X11-unix/X[0-9]+$" { print substr($8, 17) }' /proc/net/unix |
+        sort -n | sed -n '1s/^/:/p'
 }
 has_xwayland() { [ -n "$(xwayland_display)" ]; }
+
 if [ "$compositor" = sway ]; then
     unset DISPLAY
 else

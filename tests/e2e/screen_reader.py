@@ -22,7 +22,11 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(condition, seconds=10):
+# How long a wait for what the game should do lasts: only a hung game misses it.
+PATIENCE = 30
+
+
+def wait_for(condition, seconds=PATIENCE):
     """Handles the bus's events until `condition` holds; what it returned, or None."""
     deadline = time.monotonic() + seconds
     while True:

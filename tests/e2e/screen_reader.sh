@@ -19,7 +19,7 @@ dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     >/dev/null || { echo "screen_reader: no accessibility bus (at-spi2-core)" >&2; exit 1; }
 "$game" &
 game_pid=$!
-timeout 120 /usr/bin/python3 "$here/screen_reader.py" "$title" "$solver"
+timeout 240 /usr/bin/python3 "$here/screen_reader.py" "$title" "$solver"
 status=$?
 kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null

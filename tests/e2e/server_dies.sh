@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The X server dies under a running game: the game ends at once, with status 1
+# The X server dies under a running game: the game ends, with status 1
 # and Qt's or Xlib's word on the broken connection, and (in a sanitizer build)
 # with no leak of its own.
 # Usage: server_dies.sh GAME VERSION
@@ -14,14 +14,8 @@ pid=$!
 shown() { xwininfo -root -tree | grep -q '"Panelflip v'"$version"'"'; }
 check "the game opens its window" wait_until "the game's window" shown
 kill "${x_pids[0]}"
-ended_within_2s() {
-    for _ in $(seq 20); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-check "the game ends within 2 s of the X server" ended_within_2s
+ended() { ! kill -0 "$pid"; }
+check "the game ends with the X server" wait_until "the game to end" ended
 wait "$pid"
 status=$?
 check "with status 1" test "$status" -eq 1

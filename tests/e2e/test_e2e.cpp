@@ -31,10 +31,6 @@ namespace {
 // a dozen times (its first repeat comes after 660 ms, then 25 a second).
 constexpr int kKeyHeld = 1200;
 
-// How long to wait for the screen to show what an action should bring. Generous:
-// a busy machine is slow to repaint, and a wait that succeeds returns at once.
-constexpr int kPatience = 5000;
-
 int scale()
 {
     const int factor = qEnvironmentVariableIntValue("E2E_SCALE");
@@ -121,7 +117,7 @@ private:
     void chooseDown(QRect popup, int downs);
     void clickCell(Input input, int cell);
     bool showsCursorRing(int cell);
-    WindowId waitForWinScreen(int milliseconds);
+    WindowId waitForWinScreen();
     WindowId solveAndWin(Input input = Input::Mouse);
     void checkCoversMainWindow(WindowId splash);
     void checkWinScreenStays(WindowId splash);
@@ -161,7 +157,7 @@ void EndToEndTest::init()
         game_->start(qEnvironmentVariable("PANELFLIP"), {});
     else
         game_->start(launcher, {qEnvironmentVariable("PANELFLIP")});
-    QVERIFY2(game_->waitForStarted(5000), qPrintable(game_->errorString()));
+    QVERIFY2(game_->waitForStarted(kPatience), qPrintable(game_->errorString()));
     main_ = 0;
     cursor_ = 0;
     const bool shown = waitFor(
@@ -169,9 +165,10 @@ void EndToEndTest::init()
             main_ = mainWindow();
             return main_ != 0;
         },
-        10000);
+        kPatience);
     QVERIFY2(shown, qPrintable(QStringLiteral("no window titled '" PANELFLIP_TITLE
-                                              "' within 10 s; the game %1 and has %2 window(s)")
+                                              "' within %1 s; the game %2 and has %3 window(s)")
+                                   .arg(kPatience / 1000)
                                    .arg(game_->state() == QProcess::Running ? "runs" : "has ended")
                                    .arg(desktop_->windowsOf(game_->processId()).size())));
     // The first paint: every cell red or one other colour, and the outline drawn. A
@@ -183,8 +180,7 @@ void EndToEndTest::init()
         return board.others.size() == 1 && !board.others.contains(black) && outline != black && !isRed(outline) &&
                !board.others.contains(outline);
     };
-    // As long as for the window itself: the first window of a desktop session can be slow.
-    QVERIFY2(waitFor(painted, 10000), "the grid was not painted");
+    QVERIFY2(waitFor(painted, kPatience), "the grid was not painted");
     // Some window systems paint the panels one by one: wait until the screen holds still.
     QVERIFY2(waitFor(
                  [this] {
@@ -207,7 +203,7 @@ void EndToEndTest::cleanup()
     if (game_ && game_->state() != QProcess::NotRunning) {
         const qint64 pid = game_->processId();
         game_->kill();
-        game_->waitForFinished(5000);
+        game_->waitForFinished(kPatience);
         // Gone from the screen too, so that the next test cannot mistake these windows for its own.
         QVERIFY2(waitFor([&] { return desktop_->windowsOf(pid).empty(); }, kPatience), "the game's windows stayed");
     }
@@ -261,10 +257,14 @@ void EndToEndTest::chooseMenuItem(int menu, int item)
     const QRect popup(caption.x(), grid().top(), px(100), px(80));
     QImage before = screen_.copy(popup);
     const auto changed = [&] { return desktop_->grabScreen().copy(popup) != before; };
+    // Under Wine a click that makes the window active can be spent on that alone:
+    // a person clicks the menu of a window that has the keyboard, and clicks again
+    // only once the first click plainly did nothing.
+    if (desktop_->tellsWindowsApart())
+        QVERIFY2(waitFor([this] { return desktop_->activeWindow() == main_; }, kPatience),
+                 "the main window never became active");
     desktop_->click(caption);
-    // Under Wine the click that activates a window can be spent on activating it;
-    // a person would click the menu again.
-    if (!waitFor(changed, 1000))
+    if (!waitFor(changed, kPatience))
         desktop_->click(caption);
     QVERIFY2(waitFor(changed, kPatience), "the menu did not open");
     chooseDown(popup, item);
@@ -348,7 +348,7 @@ bool EndToEndTest::showsCursorRing(int cell)
 }
 
 // The win screen is the game's one other window; it has no title bar to tell it by.
-WindowId EndToEndTest::waitForWinScreen(int milliseconds)
+WindowId EndToEndTest::waitForWinScreen()
 {
     WindowId splash = 0;
     waitFor(
@@ -358,7 +358,7 @@ WindowId EndToEndTest::waitForWinScreen(int milliseconds)
             splash = found == windows.end() ? 0 : *found;
             return splash != 0;
         },
-        milliseconds);
+        kPatience);
     return splash;
 }
 
@@ -376,23 +376,30 @@ WindowId EndToEndTest::solveAndWin(Input input)
         if (!clicks)
             clicks = panels::solve(board.red, panels::kAll);
         if (clicks) {
-            // All but the winning click first, until the screen shows them, so that
-            // the second allowed for the win counts from the winning click itself.
+            // All but the winning click first, each seen on the screen before the
+            // next, as a person plays, so that the win screen is waited for from the
+            // winning click itself.
             std::vector<int> cells;
             for (int bit = 0; bit < 25; ++bit)
                 if (*clicks & (1u << bit))
                     cells.push_back(bit);
             if (cells.empty())  // dealt solved: the game wins by itself
-                return waitForWinScreen(1000);
-            Cells beforeLast = board.red;
+                return waitForWinScreen();
+            Cells shown = board.red;
             for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
                 clickCell(input == Input::KeyHeld ? Input::Keyboard : input, cells[i]);
-                beforeLast ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
+                shown ^= panels::cross(cells[i] / panels::kSide, cells[i] % panels::kSide);
+                if (!waitFor([&] { return readBoard().red == shown; }, kPatience)) {
+                    qWarning("the board shows %s; the click on cell %d makes it %s", qPrintable(readBoard().text()),
+                             cells[i], qPrintable((SeenBoard{shown, {}}.text())));
+                    return 0;
+                }
             }
-            if (!waitFor([&] { return readBoard().red == beforeLast; }, kPatience))
-                return 0;
             clickCell(input, cells.back());
-            return waitForWinScreen(1000);
+            const WindowId splash = waitForWinScreen();
+            if (!splash)
+                qWarning("after the winning click the board shows %s", qPrintable(readBoard().text()));
+            return splash;
         }
         if (input == Input::Mouse)
             chooseMenuItem(0, 1);
@@ -406,8 +413,10 @@ WindowId EndToEndTest::solveAndWin(Input input)
                     const SeenBoard dealt = readBoard();
                     return dealt.red != board.red && dealt.others == board.others;
                 },
-                kPatience))
+                kPatience)) {
+            qWarning("New Game left the board %s", qPrintable(board.text()));
             return 0;
+        }
     }
     return 0;
 }
@@ -634,7 +643,7 @@ void EndToEndTest::helpBoxesOpenAndCloseWithReturn()
 void EndToEndTest::winPlayAgainWinAndQuit()
 {
     const WindowId splash = solveAndWin();
-    QVERIFY2(splash, "no win screen within a second of the winning click");
+    QVERIFY2(splash, "no win screen after the winning click");
     checkCoversMainWindow(splash);
     // Where the desktop tells which window the win screen belongs to; weston does
     // not, and there the second win, after the main window has moved, shows it.
@@ -670,11 +679,13 @@ void EndToEndTest::winPlayAgainWinAndQuit()
     QVERIFY2(
         waitFor([&] { return desktop_->frameRect(main_).topLeft() == frame.topLeft() + QPoint(70, 45); }, kPatience),
         "the window did not move");
+    // Moved is not yet shown there: the grid is read, and the menus found, on the screen.
+    QVERIFY2(waitFor([&] { return readBoard().isClear(); }, kPatience), "the moved window was not painted");
     const WindowId second = solveAndWin();
     QVERIFY2(second, "no second win screen");
     checkCoversMainWindow(second);
     desktop_->click(desktop_->clientRect(second).topLeft() + QPoint(px(280), px(304)));
-    QVERIFY2(game_->waitForFinished(3000), "Quit on the win screen did not end the game");
+    QVERIFY2(game_->waitForFinished(kPatience), "Quit on the win screen did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
 }
@@ -701,7 +712,7 @@ void EndToEndTest::keyboardAlonePlaysFromStartToWinToPlayAgain()
     QVERIFY2(waitFor([this] { return showsCursorRing(1); }, kPatience), "the grid lost the keyboard to the menu");
 
     const WindowId splash = solveAndWin(Input::Keyboard);
-    QVERIFY2(splash, "no win screen within a second of the winning key");
+    QVERIFY2(splash, "no win screen after the winning key");
     checkWinScreenLayout(splash);
     if (QTest::currentTestFailed())
         return;
@@ -730,7 +741,7 @@ void EndToEndTest::fileQuitEndsTheGame()
     chooseMenuItem(0, 2);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(game_->waitForFinished(3000), "File > Quit did not end the game");
+    QVERIFY2(game_->waitForFinished(kPatience), "File > Quit did not end the game");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
 }

@@ -251,16 +251,49 @@ void XDesktop::click(QPoint at)
 void XDesktop::click(QPoint at, int button, int count)
 {
     moveMouse(at);
+    // A nested compositor may read where the pointer is as it handles a press or a
+    // release, not as it came: on a busy machine, a click followed by a move
+    // elsewhere would land where the pointer went. Over the game's windows on
+    // Xwayland the pointer stays until Xwayland has the button down, then up.
+    const bool followed = isNested() && tellsWindowsApart() && onClientArea(at);
+    const auto held = [this, button] { return buttonHeld(button); };
     // Each press held for a moment, as a finger holds it (see key()).
     for (int i = 0; i < count; ++i) {
         XTestFakeButtonEvent(x_->screen, static_cast<unsigned>(button), True, CurrentTime);
         XFlush(x_->screen);
         QThread::msleep(30);
+        if (followed)
+            waitFor(held, kPatience);
         XTestFakeButtonEvent(x_->screen, static_cast<unsigned>(button), False, CurrentTime);
+        XFlush(x_->screen);
+        if (followed)
+            waitFor([&held] { return !held(); }, kPatience);
     }
-    XFlush(x_->screen);
     settle();
     parkMouse();
+}
+
+bool XDesktop::buttonHeld(int button)
+{
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(x_->display, x_->root, &root, &child, &rootX, &rootY, &x, &y, &mask);
+    return (mask & (static_cast<unsigned int>(Button1Mask) << (button - 1))) != 0;
+}
+
+bool XDesktop::onClientArea(QPoint at)
+{
+    return std::ranges::any_of(cardinals(x_->display, x_->root, "_NET_CLIENT_LIST", XA_WINDOW),
+                               [&](unsigned long window) {
+                                   XWindowAttributes attributes{};
+                                   return XGetWindowAttributes(x_->display, window, &attributes) &&
+                                          attributes.map_state == IsViewable && clientRect(window).contains(at);
+                               });
 }
 
 bool XDesktop::isNested() const

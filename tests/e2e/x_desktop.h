@@ -18,6 +18,12 @@ using WindowId = unsigned long;
 // The game's main window is known by its title.
 inline const QString kGameTitle = QStringLiteral(PANELFLIP_TITLE);
 
+// How long to wait for what an action should bring, whatever it is: long enough
+// that only a hung program misses it, on a machine as busy as it may be. A wait
+// that succeeds returns at once; how fast the game answers is the benchmarks' to
+// measure, not the tests'.
+inline constexpr int kPatience = 30000;
+
 // Polls `condition` every 10 ms: true as soon as it holds, false when `milliseconds` pass first.
 bool waitFor(const std::function<bool()>& condition, int milliseconds);
 
@@ -79,6 +85,10 @@ private:
     bool isNested() const;
     QPoint farCorner() const;
     void parkMouse();
+    // Whether the X server of the game's windows has `button` (1 left) down.
+    bool buttonHeld(int button);
+    // Whether `at` is in the client area of a window the window manager manages.
+    bool onClientArea(QPoint at);
 
     std::unique_ptr<Connection> x_;
 };

@@ -5,10 +5,12 @@
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
 import {launchChromium} from './browser.mjs';
-import {decodePng, panelCentre as centreIn, readBoard, solveAndWin as solveToWin, waitUntil} from './screen.mjs';
+import {
+    decodePng, panelCentre as centreIn, patience, readBoard, solveAndWin as solveToWin, waitUntil,
+} from './screen.mjs';
 
+export {patience};
 export const gameFile = process.env.PAGE_HTML;
-export const patience = 5000;
 let browser;
 
 export async function startChromium() {

@@ -21,13 +21,12 @@ import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {pathToFileURL} from 'node:url';
 import {
-    contrast, cross, decodePng, panelCentre, readBoard, side, solveAndWin as solveToWin, waitUntil,
+    contrast, cross, decodePng, panelCentre, patience, readBoard, side, solveAndWin as solveToWin, waitUntil,
 } from './screen.mjs';
 import {host} from './host.mjs';
 
 const engine = process.env.BROWSER_ENGINE;
 const gameFile = process.env.PAGE_HTML;
-const patience = 10000;
 let browser;
 
 before(async () => {

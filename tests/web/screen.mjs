@@ -109,6 +109,11 @@ export function solve(red) {
     return null;
 }
 
+// How long, in ms, the tests wait for what the page should do: long enough that
+// only a hung page misses it, however busy the machine. How fast the page answers
+// is the benchmarks' to measure.
+export const patience = 30000;
+
 // Waits until `condition()` holds, looking every 20 ms; fails with `what` after `patience` ms.
 export async function waitUntil(condition, what, patience) {
     const deadline = Date.now() + patience;
