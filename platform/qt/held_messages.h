@@ -12,6 +12,6 @@ enum class StartPhase { OpeningDisplay, ShowingWindow, Running };
 void holdQtMessages();
 
 // The start has come this far. Running lets the held messages through.
-void enterStartPhase(StartPhase phase);
+void enterStartPhase(StartPhase next);
 
 }  // namespace platform::qt
